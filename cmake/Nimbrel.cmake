@@ -1,0 +1,21 @@
+# Shared build helpers.
+
+# Warnings for the project's own code; errors too when NIMBREL_WERROR is on.
+function(nimbrel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    $<$<BOOL:${NIMBREL_WERROR}>:-Werror>)
+endfunction()
+
+# A shared library of ours: sources globbed from the given folders (recursively).
+function(nimbrel_library target output_name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} SHARED ${sources})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "${output_name}"
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  nimbrel_warnings(${target})
+endfunction()

@@ -1,0 +1,37 @@
+// D2DGraphicsContext: the root object of the API; owns the three platform factories.
+#pragma once
+
+#include "ID2DGraphicsContext.h"
+#include "utility/NativeHandle.h"
+
+namespace Nimbrel::Core::Graphics::DirectX {
+
+class D2DGraphicsContext final : public ID2DGraphicsContext {
+public:
+    // Creates nothing; InitializeContext makes the factories.
+    D2DGraphicsContext() = default;
+    ~D2DGraphicsContext() override;
+
+    using ID2DGraphicsContext::Dispose;
+
+    // Creates the Direct2D, imaging and DirectWrite factories. The calling thread must be in a COM
+    // apartment. Failures: InvalidOperationException "D2DGraphicsContext::InitializeContext error: ...".
+    void InitializeContext(System::ref<Types::ExecutionControlContext> controlContext) override;
+
+    // Internal: used by the library itself, not part of the public API.
+
+    // The factories; NullReferenceException before InitializeContext and after Dispose.
+    Implementation::WIC::ImagingFactory& get_ImagingFactoryHandle() override;
+    Implementation::D2D::D2DFactory& get_D2DFactoryHandle() override;
+    Implementation::DirectWrite::DirectWriteFactory& get_DirectWriteFactoryHandle() override;
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    System::ref<Utility::NativeHandle<Implementation::WIC::ImagingFactory>> m_imagingFactoryHandle;
+    System::ref<Utility::NativeHandle<Implementation::D2D::D2DFactory>> m_d2dFactoryHandle;
+    System::ref<Utility::NativeHandle<Implementation::DirectWrite::DirectWriteFactory>> m_directWriteFactoryHandle;
+};
+
+} // namespace Nimbrel::Core::Graphics::DirectX

@@ -1,0 +1,47 @@
+// ID2DGraphicsContext: the graphics-context contract.
+#pragma once
+
+#include "types/ExecutionControlContext.h"
+
+#include <System/IDisposable.h>
+#include <System/Object.h>
+#include <System/ref.h>
+
+namespace Implementation::D2D {
+class D2DFactory;
+}
+namespace Implementation::WIC {
+class ImagingFactory;
+}
+namespace Implementation::DirectWrite {
+class DirectWriteFactory;
+}
+
+namespace Nimbrel::Core::Graphics::DirectX {
+
+class ID2DGraphicsContext : public System::Object, public System::IDisposable {
+public:
+    ID2DGraphicsContext() = default;
+
+    // Does nothing: the library needs no process set-up.
+    static void SubsytemInitialize() {}
+
+    // Creates the Direct2D, imaging and DirectWrite factories, in that order.
+    virtual void InitializeContext(System::ref<Types::ExecutionControlContext> controlContext) = 0;
+
+    // Releases the factories and suppresses finalisation.
+    void Dispose() override;
+
+    // Internal: used by the library itself, not part of the public API.
+
+    virtual Implementation::WIC::ImagingFactory& get_ImagingFactoryHandle() = 0;
+    virtual Implementation::D2D::D2DFactory& get_D2DFactoryHandle() = 0;
+    virtual Implementation::DirectWrite::DirectWriteFactory& get_DirectWriteFactoryHandle() = 0;
+
+protected:
+    // disposing: called from Dispose (true) or from the finaliser (false).
+    virtual void Dispose(bool disposing);
+    void Finalize() override;
+};
+
+} // namespace Nimbrel::Core::Graphics::DirectX

@@ -1,0 +1,12 @@
+// The whole public API of the graphics library.
+#pragma once
+
+#include <System.h>
+
+#include "D2DGraphicsContext.h"
+#include "ID2DGraphicsContext.h"
+#include "types/ExecutionControlContext.h"
+#include "utility/InteropMarshaller.h"
+#include "utility/NativeHandle.h"
+
+#include <objbase.h>

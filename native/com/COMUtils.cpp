@@ -1,0 +1,11 @@
+#include "COMUtils.h"
+
+namespace Implementation::COM {
+
+void COMUtils::CheckResult(HRESULT hr, const std::wstring& message)
+{
+    if (hr < 0)
+        throw Exceptions::com_runtime_error(message, hr);
+}
+
+} // namespace Implementation::COM

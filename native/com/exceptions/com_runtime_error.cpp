@@ -1,0 +1,50 @@
+#include "com_runtime_error.h"
+
+#include <cstdint>
+#include <sstream>
+
+namespace Implementation::COM::Exceptions {
+
+namespace {
+
+const std::wstring sm_errorcode = L"Error code = 0x";
+
+std::wstring format_error(const std::wstring& message, HRESULT hr)
+{
+    std::wostringstream text;
+    text << message << sm_errorcode << std::hex << static_cast<std::uint32_t>(hr);
+    return text.str();
+}
+
+std::wstring widen(const char* message)
+{
+    std::wstring wide;
+    for (const char* c = message; *c != '\0'; ++c)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*c)));
+    return wide;
+}
+
+[[maybe_unused]] std::wstring format_error(const char* message, HRESULT hr) { return format_error(widen(message), hr); }
+
+[[maybe_unused]] std::wstring format_error(const std::string& message, HRESULT hr)
+{
+    return format_error(message.c_str(), hr);
+}
+
+} // namespace
+
+com_runtime_error::com_runtime_error(const std::wstring& message, HRESULT hr)
+    : std::runtime_error(""), m_hr(hr), m_message(message)
+{
+}
+
+com_runtime_error::com_runtime_error(const std::string& message, HRESULT hr)
+    : std::runtime_error(message), m_hr(hr), m_message(widen(message.c_str()))
+{
+}
+
+com_runtime_error::~com_runtime_error() = default;
+
+std::wstring com_runtime_error::to_wstring() const { return format_error(m_message, m_hr); }
+
+} // namespace Implementation::COM::Exceptions

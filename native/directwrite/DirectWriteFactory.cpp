@@ -1,0 +1,31 @@
+#include "DirectWriteFactory.h"
+
+#include "native/com/COMUtils.h"
+
+namespace Implementation::DirectWrite {
+
+DirectWriteFactory::DirectWriteFactory() : DirectWriteFactory(Shared) {}
+
+DirectWriteFactory::DirectWriteFactory(TypeOption DirectWriteFactoryType)
+    : m_factory(CreateFactory(DirectWriteFactoryType))
+{
+}
+
+DirectWriteFactory::DirectWriteFactory(IDWriteFactory* pDirectWriteFactory) noexcept : m_factory(pDirectWriteFactory) {}
+
+DirectWriteFactory::~DirectWriteFactory() = default;
+
+IDWriteFactory* DirectWriteFactory::CreateFactory(TypeOption DirectWriteFactoryType)
+{
+    IUnknown* factory = nullptr;
+    COM::COMUtils::CheckResult(
+        DWriteCreateFactory(static_cast<DWRITE_FACTORY_TYPE>(DirectWriteFactoryType), IID_IDWriteFactory, &factory),
+        L"DirectWrite::DirectWriteFactory::CreateFactory failed");
+    return static_cast<IDWriteFactory*>(factory);
+}
+
+DirectWriteFactory* DirectWriteFactory::CreateSharedFactory() { return new DirectWriteFactory(CreateFactory(Shared)); }
+
+DirectWriteFactory* DirectWriteFactory::CreateIsolatedFactory() { return new DirectWriteFactory(CreateFactory(Isolated)); }
+
+} // namespace Implementation::DirectWrite

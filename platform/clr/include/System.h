@@ -1,0 +1,29 @@
+// The managed runtime: namespace System.
+#pragma once
+
+#include <System/ArgumentException.h>
+#include <System/ArgumentNullException.h>
+#include <System/ArgumentOutOfRangeException.h>
+#include <System/ArithmeticException.h>
+#include <System/ArrayTypeMismatchException.h>
+#include <System/Collections/Generic/List.h>
+#include <System/Diagnostics/TraceLevel.h>
+#include <System/DivideByZeroException.h>
+#include <System/Exception.h>
+#include <System/FormatException.h>
+#include <System/GC.h>
+#include <System/Guid.h>
+#include <System/IDisposable.h>
+#include <System/IndexOutOfRangeException.h>
+#include <System/InvalidCastException.h>
+#include <System/InvalidOperationException.h>
+#include <System/NullReferenceException.h>
+#include <System/Nullable.h>
+#include <System/Object.h>
+#include <System/ObjectDisposedException.h>
+#include <System/OverflowException.h>
+#include <System/String.h>
+#include <System/SystemException.h>
+#include <System/UIntPtr.h>
+#include <System/array.h>
+#include <System/ref.h>

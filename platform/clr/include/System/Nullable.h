@@ -1,0 +1,11 @@
+// System::Nullable<T>: an optional value type.
+#pragma once
+
+#include <optional>
+
+namespace System {
+
+template <typename T>
+using Nullable = std::optional<T>;
+
+} // namespace System

@@ -1,0 +1,65 @@
+// What a container's writer provides to the generic encoder and frame objects.
+#pragma once
+
+#include <wincodec.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace StandIn::Wic {
+
+// One frame-encode option as the container publishes it: name, variant type, default value and,
+// for numbers, the accepted range (inclusive). Enumerations are VT_UI1 with their range.
+struct OptionDescription {
+    const wchar_t* name;
+    VARTYPE type;
+    double defaultValue; // VT_BOOL: 0 or 1
+    double minimum;
+    double maximum;
+};
+
+// The option values of one frame, in the order of the container's OptionDescription table.
+using OptionValues = std::vector<double>;
+
+// One frame's pixels, already in the format the container chose (NearestFormat).
+struct FrameImage {
+    UINT width = 0;
+    UINT height = 0;
+    WICPixelFormatGUID format{};
+    UINT stride = 0;
+    std::span<const BYTE> pixels;     // height rows, stride bytes apart
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+    std::vector<WICColor> palette;    // for indexed formats (0xAARRGGBB)
+};
+
+// Appends bytes to the encoder's stream; a failed write is reported by the stream's HRESULT.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual HRESULT Write(const void* data, std::size_t size) = 0;
+};
+
+// A container writer. The generic encoder collects frames and calls Write once at Commit.
+class ContainerCodec {
+public:
+    virtual ~ContainerCodec() = default;
+    virtual const GUID& ContainerFormat() const = 0;
+    virtual std::span<const OptionDescription> FrameOptions() const = 0;
+    // The format the container writes for a requested one (what SetPixelFormat answers).
+    virtual WICPixelFormatGUID NearestFormat(REFWICPixelFormatGUID requested) const = 0;
+    virtual bool SupportsMultipleFrames() const = 0;
+    // Writes the whole file for the committed frames, each with its option values.
+    virtual HRESULT Write(std::span<const FrameImage> frames, std::span<const OptionValues> options, ByteSink& sink) const = 0;
+};
+
+// The writers, one per container.
+std::unique_ptr<ContainerCodec> MakeBmpCodec();
+std::unique_ptr<ContainerCodec> MakePngCodec();
+std::unique_ptr<ContainerCodec> MakeJpegCodec();
+std::unique_ptr<ContainerCodec> MakeGifCodec();
+std::unique_ptr<ContainerCodec> MakeTiffCodec();
+std::unique_ptr<ContainerCodec> MakeWmpCodec();
+
+} // namespace StandIn::Wic
