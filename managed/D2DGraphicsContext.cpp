@@ -4,8 +4,17 @@
 #include "native/directwrite/DirectWriteFactory.h"
 #include "native/wic/ImagingFactory.h"
 #include "utility/TranslateFailures.h"
+#include "wic/WICBitmap.h"
+#include "wic/types/BitmapProperties.h"
+#include "wic/types/MemoryBlockBitmapProperties.h"
+
+#include "native/wic/BitmapCreateOptions.h"
+#include "native/wic/MemoryBlock_BitmapCreateOptions.h"
+
+#include <System/InvalidOperationException.h>
 
 #include <array>
+#include <utility>
 
 namespace Nimbrel::Core::Graphics::DirectX {
 
@@ -42,6 +51,8 @@ std::unique_ptr<DirectWriteFactory> MakeDirectWriteFactory(const Types::Executio
                                                    : DirectWriteFactory::CreateIsolatedFactory());
 }
 
+constexpr std::u16string_view CreateWICBitmapError = u"D2DGraphicsContext::CreateWICBitmap error: ";
+
 template <class T>
 void DisposeIfPresent(const System::ref<Utility::NativeHandle<T>>& handle)
 {
@@ -60,6 +71,30 @@ void D2DGraphicsContext::InitializeContext(System::ref<Types::ExecutionControlCo
         m_imagingFactoryHandle =
             Utility::AdoptNative(std::make_unique<ImagingFactory>(controlContext->get_WICFactoryContextLevel()));
         m_directWriteFactoryHandle = Utility::AdoptNative(MakeDirectWriteFactory(*controlContext));
+    });
+}
+
+System::ref<WIC::WICBitmap>
+D2DGraphicsContext::CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties)
+{
+    const auto options = memoryBlockbitmapProperties->GetCreateOptions();
+    // The platform may read every byte it is told of, so it is never told of more than the array holds.
+    if (std::cmp_greater(options.bufferSize, memoryBlockbitmapProperties->get_BufferAddress()->get_Length()))
+        throw System::InvalidOperationException(u"D2DGraphicsContext::CreateWICBitmap - buffer size exceeds the buffer");
+    return Utility::TranslateFailures(CreateWICBitmapError, [&] {
+        return System::gcnew<WIC::WICBitmap>(get_ImagingFactoryHandle().CreateBitmap(options),
+                                             System::gcnew<WIC::Types::BitmapProperties>(
+                                                 memoryBlockbitmapProperties->get_Width(),
+                                                 memoryBlockbitmapProperties->get_Height()));
+    });
+}
+
+System::ref<WIC::WICBitmap>
+D2DGraphicsContext::CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties)
+{
+    return Utility::TranslateFailures(CreateWICBitmapError, [&] {
+        const auto options = bitmapProperties->GetCreateOptions();
+        return System::gcnew<WIC::WICBitmap>(get_ImagingFactoryHandle().CreateBitmap(options), bitmapProperties);
     });
 }
 

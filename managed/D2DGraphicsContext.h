@@ -18,6 +18,18 @@ public:
     // apartment. Failures: InvalidOperationException "D2DGraphicsContext::InitializeContext error: ...".
     void InitializeContext(System::ref<Types::ExecutionControlContext> controlContext) override;
 
+    // A bitmap holding a copy of the first BufferSize bytes of BufferAddress; the array is not
+    // referred to afterwards. The bitmap's properties carry the block's width and height with the
+    // defaults of BitmapProperties. InvalidOperationException
+    // "D2DGraphicsContext::CreateWICBitmap - buffer size exceeds the buffer" when BufferSize is larger
+    // than the array, IndexOutOfRangeException for an empty array, and
+    // "D2DGraphicsContext::CreateWICBitmap error: ..." when the imaging component refuses.
+    System::ref<WIC::WICBitmap>
+    CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties) override;
+    // An empty bitmap holding the given properties object. Failures: InvalidOperationException
+    // "D2DGraphicsContext::CreateWICBitmap error: ...".
+    System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) override;
+
     // Internal: used by the library itself, not part of the public API.
 
     // The factories; NullReferenceException before InitializeContext and after Dispose.

@@ -19,6 +19,14 @@ class DirectWriteFactory;
 
 namespace Nimbrel::Core::Graphics::DirectX {
 
+namespace WIC {
+class WICBitmap;
+}
+namespace WIC::Types {
+class BitmapProperties;
+class MemoryBlockBitmapProperties;
+}
+
 class ID2DGraphicsContext : public System::Object, public System::IDisposable {
 public:
     ID2DGraphicsContext() = default;
@@ -28,6 +36,12 @@ public:
 
     // Creates the Direct2D, imaging and DirectWrite factories, in that order.
     virtual void InitializeContext(System::ref<Types::ExecutionControlContext> controlContext) = 0;
+
+    // A bitmap holding a copy of the caller's pixels.
+    virtual System::ref<WIC::WICBitmap>
+    CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties) = 0;
+    // An empty bitmap.
+    virtual System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) = 0;
 
     // Releases the factories and suppresses finalisation.
     void Dispose() override;

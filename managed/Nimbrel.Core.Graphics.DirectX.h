@@ -8,5 +8,9 @@
 #include "types/ExecutionControlContext.h"
 #include "utility/InteropMarshaller.h"
 #include "utility/NativeHandle.h"
+#include "wic/WICBitmap.h"
+#include "wic/types/BitmapProperties.h"
+#include "wic/types/MemoryBlockBitmapProperties.h"
+#include "wic/types/PixelFormat.h"
 
 #include <objbase.h>

@@ -1,5 +1,9 @@
-// Implementation::WIC::ImagingFactory: owns the imaging factory.
+// Implementation::WIC::ImagingFactory: owns the imaging factory and creates bitmaps, streams,
+// encoders and component infos.
 #pragma once
+
+#include "BitmapCreateOptions.h"
+#include "MemoryBlock_BitmapCreateOptions.h"
 
 #include "native/com/ComObject.h"
 
@@ -21,6 +25,30 @@ public:
 
     // Replaces the held factory with a new one.
     void Initialize(DWORD clsContext);
+
+    // Each creating operation returns the new object with the reference the platform gave it and
+    // throws com_runtime_error with its text when the platform fails.
+
+    // An empty bitmap. Text "ImagingFactory::CreateBitmap failed".
+    COM::Interface<IWICBitmap> CreateBitmap(const BitmapCreateOptions& request) const;
+    // A bitmap holding a copy of the request's pixels. Text "ImagingFactory::CreateBitmap failed".
+    COM::Interface<IWICBitmap> CreateBitmap(const MemoryBlock_BitmapCreateOptions& request) const;
+    // Text "ImagingFactory::CreateStream failed".
+    COM::Interface<IWICStream> CreateStream() const;
+    // An encoder of the container, from any vendor. Text "ImagingFactory::CreateEncoder failed".
+    COM::Interface<IWICBitmapEncoder> CreateEncoder(const GUID& containerFormat) const;
+    // Text "ImagingFactory::CreateComponentInfo failed".
+    COM::Interface<IWICComponentInfo> CreateComponentInfo(const GUID& clsidComponent) const;
+    // The component info asked for interface T (instantiated for IWICPixelFormatInfo); a pixel
+    // format's class identifier is its format GUID. A failed query throws the query's error.
+    template <class T>
+    COM::Interface<T> CreateTypedComponentInfo(const GUID& clsidComponent) const;
+
+private:
+    IWICImagingFactory* Factory() const noexcept { return GetInterface().get_type<IWICImagingFactory>(); }
 };
+
+extern template COM::Interface<IWICPixelFormatInfo>
+ImagingFactory::CreateTypedComponentInfo<IWICPixelFormatInfo>(const GUID& clsidComponent) const;
 
 } // namespace Implementation::WIC

@@ -7,7 +7,8 @@ namespace System {
 ArrayTypeMismatchException::ArrayTypeMismatchException() : ArrayTypeMismatchException(String()) {}
 
 ArrayTypeMismatchException::ArrayTypeMismatchException(String message)
-    : SystemException(MessageOr(std::move(message), u"Attempted to access an element as a type incompatible with the array."))
+    : SystemException(
+          MessageOr(std::move(message), u"Attempted to access an element as a type incompatible with the array."))
 {
 }
 

@@ -20,6 +20,7 @@ public:
     static HRESULT Create(const BitmapLayout& layout, Reference<Bitmap>& bitmap);
 
     const PixelBuffer& Pixels() const { return m_pixels; }
+    PixelBuffer& Pixels() { return m_pixels; }
 
     // IWICBitmapSource
     HRESULT GetSize(UINT* puiWidth, UINT* puiHeight) override;

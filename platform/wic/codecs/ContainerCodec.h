@@ -27,6 +27,8 @@ struct FrameImage {
     UINT width = 0;
     UINT height = 0;
     WICPixelFormatGUID format{};
+    // The layout of pixels: format itself unless the codec's ReadsStoredFormat took another.
+    WICPixelFormatGUID storedFormat{};
     UINT stride = 0;
     std::span<const BYTE> pixels;     // height rows, stride bytes apart
     double dpiX = 96.0;
@@ -49,6 +51,18 @@ public:
     virtual std::span<const OptionDescription> FrameOptions() const = 0;
     // The format the container writes for a requested one (what SetPixelFormat answers).
     virtual WICPixelFormatGUID NearestFormat(REFWICPixelFormatGUID requested) const = 0;
+    // The same for a frame with these option values, for containers whose options widen the choice.
+    virtual WICPixelFormatGUID FrameFormat(REFWICPixelFormatGUID requested, const OptionValues& options) const
+    {
+        (void)options;
+        return NearestFormat(requested);
+    }
+    // Whether Write reads a frame of `format` from pixels kept in `stored` exactly as converting
+    // them would, so that the frame keeps its source's rows and spares a conversion pass.
+    virtual bool ReadsStoredFormat(REFWICPixelFormatGUID stored, REFWICPixelFormatGUID format) const
+    {
+        return stored == format;
+    }
     virtual bool SupportsMultipleFrames() const = 0;
     // Writes the whole file for the committed frames, each with its option values.
     virtual HRESULT Write(std::span<const FrameImage> frames, std::span<const OptionValues> options, ByteSink& sink) const = 0;

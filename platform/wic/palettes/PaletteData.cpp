@@ -2,6 +2,8 @@
 
 #include "palettes/Palette.h"
 
+#include <algorithm>
+
 namespace StandIn::Wic {
 
 HRESULT ReadPalette(IWICPalette* palette, PaletteData& data)
@@ -14,11 +16,13 @@ HRESULT ReadPalette(IWICPalette* palette, PaletteData& data)
         return hr;
     if (count > largestPalette)
         return E_INVALIDARG;
-    read.colors.resize(count);
-    UINT actual = 0;
-    if (const HRESULT hr = palette->GetColors(count, read.colors.data(), &actual); FAILED(hr))
-        return hr;
-    read.colors.resize(std::min(actual, count));
+    if (count != 0) {
+        read.colors.resize(count);
+        UINT actual = 0;
+        if (const HRESULT hr = palette->GetColors(count, read.colors.data(), &actual); FAILED(hr))
+            return hr;
+        read.colors.resize(std::min(actual, count));
+    }
     data = std::move(read);
     return S_OK;
 }

@@ -31,7 +31,8 @@ TEST(Exception, DefaultMessages)
         Case<SystemException>("SystemException", u"System error."),
         Case<InvalidOperationException>("InvalidOperationException",
                                         u"Operation is not valid due to the current state of the object."),
-        Case<NullReferenceException>("NullReferenceException", u"Object reference not set to an instance of an object."),
+        Case<NullReferenceException>("NullReferenceException",
+                                     u"Object reference not set to an instance of an object."),
         Case<IndexOutOfRangeException>("IndexOutOfRangeException", u"Index was outside the bounds of the array."),
         Case<ArgumentException>("ArgumentException", u"Value does not fall within the expected range."),
         Case<ArgumentNullException>("ArgumentNullException", u"Value cannot be null."),
@@ -61,7 +62,8 @@ TEST(Exception, GivenMessageIsKeptAndNullMeansDefault)
     EXPECT_EQ(System::InvalidOperationException(u"D2DRenderContext::EndDraw::Error").get_Message(),
               u"D2DRenderContext::EndDraw::Error");
     EXPECT_EQ(System::InvalidOperationException(String::Empty).get_Message(), u"");
-    EXPECT_EQ(System::FormatException(String()).get_Message(), u"One of the identified items was in an invalid format.");
+    EXPECT_EQ(System::FormatException(String()).get_Message(),
+              u"One of the identified items was in an invalid format.");
     EXPECT_EQ(System::Exception(String()).get_Message(), u"Exception of type 'System.Exception' was thrown.");
 }
 
@@ -109,8 +111,8 @@ TEST(Exception, ArgumentExceptionsNameTheParameter)
         {ArgumentException(u"Bad value.", String::Empty), u"Bad value.", String::Empty},
         {ArgumentNullException(u"brush"), u"Value cannot be null. (Parameter 'brush')", u"brush"},
         {ArgumentNullException(u"brush", u"No brush."), u"No brush. (Parameter 'brush')", u"brush"},
-        {ArgumentOutOfRangeException(u"index"), u"Specified argument was out of the range of valid values. (Parameter 'index')",
-         u"index"},
+        {ArgumentOutOfRangeException(u"index"),
+         u"Specified argument was out of the range of valid values. (Parameter 'index')", u"index"},
         {ArgumentOutOfRangeException(u"index", u"Too big."), u"Too big. (Parameter 'index')", u"index"},
     };
     for (const auto& c : cases) {

@@ -200,6 +200,26 @@ TEST(ObjectLifetime, ObjectWhoseConstructorThrowsIsNotFinalized)
     EXPECT_THAT(journal.events, ElementsAre("constructed"));
 }
 
+class HandleInDestructor final : public System::Object {
+public:
+    explicit HandleInDestructor(int& destroyed) : m_destroyed(destroyed) {}
+    ~HandleInDestructor() override
+    {
+        ref<HandleInDestructor> self(this);
+        ++m_destroyed;
+    }
+
+private:
+    int& m_destroyed;
+};
+
+TEST(ObjectLifetime, DestructorMayUseHandlesToItself)
+{
+    int destroyed = 0;
+    gcnew<HandleInDestructor>(destroyed) = nullptr;
+    EXPECT_EQ(destroyed, 1);
+}
+
 TEST(ObjectLifetime, FinalizerRunsOnTheThreadDroppingTheLastHandle)
 {
     Journal journal;

@@ -164,7 +164,8 @@ TEST(Array, TwoDimensionsFromNestedInitializerLists)
         gcnew<array<int, 2>>({{1, 2}, {3}});
         ADD_FAILURE() << "no exception";
     } catch (const System::ArgumentException& e) {
-        EXPECT_EQ(e.get_Message(), u"The rows of a two-dimensional array must have the same length. (Parameter 'rows')");
+        EXPECT_EQ(e.get_Message(),
+                  u"The rows of a two-dimensional array must have the same length. (Parameter 'rows')");
     }
 }
 

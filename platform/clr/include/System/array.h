@@ -69,7 +69,8 @@ public:
     }
     // ArgumentException when the rows differ in length.
     array(std::initializer_list<std::initializer_list<T>> rows)
-        : array(static_cast<std::int64_t>(rows.size()), rows.size() == 0 ? 0 : static_cast<std::int64_t>(rows.begin()->size()))
+        : array(static_cast<std::int64_t>(rows.size()),
+                rows.size() == 0 ? 0 : static_cast<std::int64_t>(rows.begin()->size()))
     {
         T* target = m_items.get();
         for (const auto& row : rows) {

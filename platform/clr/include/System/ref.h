@@ -37,8 +37,9 @@ const Object* CountedObjectOf(T* pointer)
 
 // U* converts to T*, or T is Object: every handle, an interface's too, denotes an Object.
 template <typename U, typename T>
-concept HandleConvertible = std::convertible_to<U*, T*> ||
-                            (std::is_same_v<std::remove_cv_t<T>, Object> && (std::is_const_v<T> || !std::is_const_v<U>));
+concept HandleConvertible =
+    std::convertible_to<U*, T*> ||
+    (std::is_same_v<std::remove_cv_t<T>, Object> && (std::is_const_v<T> || !std::is_const_v<U>));
 
 } // namespace Detail
 

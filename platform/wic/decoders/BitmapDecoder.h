@@ -1,0 +1,42 @@
+// A decoder of one container: reads the whole stream at Initialize and serves its frames.
+#pragma once
+
+#include "decoders/ContainerReader.h"
+
+#include <standin/Object.h>
+
+#include <wincodec.h>
+
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+namespace StandIn::Wic {
+
+class BitmapDecoder final : public Object<IWICBitmapDecoder> {
+public:
+    explicit BitmapDecoder(const ContainerReader& reader) noexcept : m_reader(reader) {}
+
+    HRESULT QueryCapability(IStream* pIStream, DWORD* pdwCapability) override;
+    HRESULT Initialize(IStream* pIStream, WICDecodeOptions cacheOptions) override;
+    HRESULT GetContainerFormat(GUID* pguidContainerFormat) override;
+    HRESULT GetDecoderInfo(IWICBitmapDecoderInfo** ppIDecoderInfo) override;
+    HRESULT CopyPalette(IWICPalette* pIPalette) override;
+    HRESULT GetMetadataQueryReader(IWICMetadataQueryReader** ppIMetadataQueryReader) override;
+    HRESULT GetPreview(IWICBitmapSource** ppIBitmapSource) override;
+    HRESULT GetColorContexts(UINT cCount, IWICColorContext** ppIColorContexts, UINT* pcActualCount) override;
+    HRESULT GetThumbnail(IWICBitmapSource** ppIThumbnail) override;
+    HRESULT GetFrameCount(UINT* pCount) override;
+    HRESULT GetFrame(UINT index, IWICBitmapFrameDecode** ppIBitmapFrame) override;
+
+private:
+    // Runs a query on the decoded image; WINCODEC_ERR_NOTINITIALIZED before Initialize.
+    template <class Query>
+    HRESULT Read(std::string_view method, Query&& query);
+
+    const ContainerReader& m_reader;
+    std::mutex m_mutex; // guards m_image, which is set once
+    std::optional<DecodedImage> m_image;
+};
+
+} // namespace StandIn::Wic

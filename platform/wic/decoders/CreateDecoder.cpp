@@ -1,0 +1,42 @@
+// The decoder-creating functions of Services.h.
+#include "Services.h"
+
+#include "Reference.h"
+#include "decoders/BitmapDecoder.h"
+#include "decoders/StreamBytes.h"
+
+namespace StandIn::Wic {
+
+HRESULT CreateDecoder(REFGUID containerFormat, IWICBitmapDecoder** decoder)
+{
+    if (decoder == nullptr)
+        return E_POINTER;
+    *decoder = nullptr;
+    const ContainerReader* reader = FindReader(containerFormat);
+    if (reader == nullptr)
+        return WINCODEC_ERR_COMPONENTNOTFOUND;
+    *decoder = new BitmapDecoder(*reader);
+    return S_OK;
+}
+
+HRESULT CreateDecoderFromStream(IStream* stream, WICDecodeOptions options, IWICBitmapDecoder** decoder)
+{
+    if (decoder == nullptr)
+        return E_POINTER;
+    *decoder = nullptr;
+    if (stream == nullptr)
+        return E_INVALIDARG;
+    std::vector<BYTE> head;
+    if (const HRESULT hr = Peek(stream, signatureBytes, head); FAILED(hr))
+        return hr;
+    const ContainerReader* reader = RecogniseReader(head);
+    if (reader == nullptr)
+        return WINCODEC_ERR_COMPONENTNOTFOUND;
+    auto created = Reference<BitmapDecoder>::Adopt(new BitmapDecoder(*reader));
+    if (const HRESULT hr = created->Initialize(stream, options); FAILED(hr))
+        return hr;
+    *decoder = created.Detach();
+    return S_OK;
+}
+
+} // namespace StandIn::Wic

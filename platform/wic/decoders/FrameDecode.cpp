@@ -1,0 +1,81 @@
+#include "decoders/FrameDecode.h"
+
+#include "MethodGuard.h"
+
+namespace StandIn::Wic {
+
+HRESULT FrameDecode::GetSize(UINT* puiWidth, UINT* puiHeight)
+{
+    return Guarded("IWICBitmapFrameDecode::GetSize", [&] {
+        if (AnyNull(puiWidth, puiHeight))
+            return E_POINTER;
+        *puiWidth = m_frame->Layout().width;
+        *puiHeight = m_frame->Layout().height;
+        return S_OK;
+    });
+}
+
+HRESULT FrameDecode::GetPixelFormat(WICPixelFormatGUID* pPixelFormat)
+{
+    return Guarded("IWICBitmapFrameDecode::GetPixelFormat", [&] {
+        if (pPixelFormat == nullptr)
+            return E_POINTER;
+        *pPixelFormat = m_frame->Layout().format->guid;
+        return S_OK;
+    });
+}
+
+HRESULT FrameDecode::GetResolution(double* pDpiX, double* pDpiY)
+{
+    return Guarded("IWICBitmapFrameDecode::GetResolution", [&] {
+        if (AnyNull(pDpiX, pDpiY))
+            return E_POINTER;
+        *pDpiX = m_frame->dpiX;
+        *pDpiY = m_frame->dpiY;
+        return S_OK;
+    });
+}
+
+HRESULT FrameDecode::CopyPalette(IWICPalette* pIPalette)
+{
+    return Guarded("IWICBitmapFrameDecode::CopyPalette", [&] {
+        if (pIPalette == nullptr)
+            return E_INVALIDARG;
+        if (!m_frame->palette)
+            return WINCODEC_ERR_PALETTEUNAVAILABLE;
+        return WritePalette(*m_frame->palette, pIPalette);
+    });
+}
+
+HRESULT FrameDecode::CopyPixels(const WICRect* prc, UINT cbStride, UINT cbBufferSize, BYTE* pbBuffer)
+{
+    return Guarded("IWICBitmapFrameDecode::CopyPixels", [&] {
+        WICRect region;
+        if (const HRESULT hr = ResolveRegion(prc, m_frame->Layout().width, m_frame->Layout().height, region); FAILED(hr))
+            return hr;
+        return m_frame->pixels.CopyOut(region, cbStride, cbBufferSize, pbBuffer);
+    });
+}
+
+HRESULT FrameDecode::GetMetadataQueryReader(IWICMetadataQueryReader** ppIMetadataQueryReader)
+{
+    return Creating("IWICBitmapFrameDecode::GetMetadataQueryReader", ppIMetadataQueryReader,
+                    [] { return WINCODEC_ERR_UNSUPPORTEDOPERATION; });
+}
+
+HRESULT FrameDecode::GetColorContexts(UINT, IWICColorContext**, UINT* pcActualCount)
+{
+    return Guarded("IWICBitmapFrameDecode::GetColorContexts", [&] {
+        if (pcActualCount == nullptr)
+            return E_POINTER;
+        *pcActualCount = 0;
+        return S_OK;
+    });
+}
+
+HRESULT FrameDecode::GetThumbnail(IWICBitmapSource** ppIThumbnail)
+{
+    return Creating("IWICBitmapFrameDecode::GetThumbnail", ppIThumbnail, [] { return WINCODEC_ERR_CODECNOTHUMBNAIL; });
+}
+
+} // namespace StandIn::Wic

@@ -1,0 +1,57 @@
+#include "decoders/StreamBytes.h"
+
+#include <winerror.h>
+
+#include <algorithm>
+
+namespace StandIn::Wic {
+namespace {
+
+constexpr ULONG chunkBytes = 64 * 1024;
+
+// Reads until count bytes are in or the stream has no more; a short read means the end.
+HRESULT ReadUpTo(IStream* stream, std::size_t count, std::vector<BYTE>& bytes)
+{
+    while (bytes.size() < count) {
+        const std::size_t before = bytes.size();
+        const auto wanted = static_cast<ULONG>(std::min<std::size_t>(chunkBytes, count - before));
+        bytes.resize(before + wanted);
+        ULONG read = 0;
+        const HRESULT hr = stream->Read(bytes.data() + before, wanted, &read);
+        bytes.resize(before + std::min(read, wanted));
+        if (FAILED(hr))
+            return hr;
+        if (read < wanted)
+            break;
+    }
+    return S_OK;
+}
+
+HRESULT Position(IStream* stream, ULARGE_INTEGER& position)
+{
+    LARGE_INTEGER none{};
+    return stream->Seek(none, STREAM_SEEK_CUR, &position);
+}
+
+} // namespace
+
+HRESULT ReadToEnd(IStream* stream, std::vector<BYTE>& bytes)
+{
+    bytes.clear();
+    return ReadUpTo(stream, bytes.max_size(), bytes);
+}
+
+HRESULT Peek(IStream* stream, ULONG count, std::vector<BYTE>& bytes)
+{
+    bytes.clear();
+    ULARGE_INTEGER start{};
+    if (const HRESULT hr = Position(stream, start); FAILED(hr))
+        return hr;
+    const HRESULT read = ReadUpTo(stream, count, bytes);
+    LARGE_INTEGER back{};
+    back.QuadPart = static_cast<LONGLONG>(start.QuadPart);
+    const HRESULT restored = stream->Seek(back, STREAM_SEEK_SET, nullptr);
+    return FAILED(read) ? read : restored;
+}
+
+} // namespace StandIn::Wic

@@ -1,0 +1,15 @@
+// Colour quantisation for palettes made from a bitmap.
+#pragma once
+
+#include <wincodec.h>
+
+#include <span>
+#include <vector>
+
+namespace StandIn::Wic {
+
+// At most count opaque colours for the pixels (alpha is ignored): the distinct colours themselves
+// when there are few enough, else the weighted means of the boxes of a median cut.
+std::vector<WICColor> MedianCut(std::span<const WICColor> pixels, UINT count);
+
+} // namespace StandIn::Wic
