@@ -6,7 +6,8 @@ function(nimbrel_warnings target)
     $<$<BOOL:${NIMBREL_WERROR}>:-Werror>)
 endfunction()
 
-# A shared library of ours: sources globbed from the given folders (recursively).
+# A shared library of ours: sources globbed from the given folders (recursively). Installed
+# libraries find each other beside themselves.
 function(nimbrel_library target output_name)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   set(sources)
@@ -16,6 +17,7 @@ function(nimbrel_library target output_name)
   endforeach()
   add_library(${target} SHARED ${sources})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${output_name}"
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
   nimbrel_warnings(${target})
 endfunction()

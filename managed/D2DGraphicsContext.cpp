@@ -5,13 +5,19 @@
 #include "native/wic/ImagingFactory.h"
 #include "utility/TranslateFailures.h"
 #include "wic/WICBitmap.h"
+#include "wic/types/BitmapEncodingOptions.h"
 #include "wic/types/BitmapProperties.h"
 #include "wic/types/MemoryBlockBitmapProperties.h"
 
+#include "native/wic/Bitmap.h"
 #include "native/wic/BitmapCreateOptions.h"
+#include "native/wic/BitmapExtractor.h"
 #include "native/wic/MemoryBlock_BitmapCreateOptions.h"
 
 #include <System/InvalidOperationException.h>
+
+#include <boost/make_shared.hpp>
+#include <boost/multi_array.hpp>
 
 #include <array>
 #include <utility>
@@ -60,6 +66,33 @@ void DisposeIfPresent(const System::ref<Utility::NativeHandle<T>>& handle)
         handle->Dispose();
 }
 
+// A setting the caller gave, as a new value of the native record; an absent one stays unset.
+template <class T, class U>
+void CopySetting(boost::shared_ptr<T>& field, const System::Nullable<U>& value)
+{
+    if (value.has_value())
+        field = boost::make_shared<T>(static_cast<T>(*value));
+}
+
+// The record the encoder's option object reads. LosslessCompression, the JPEG tables and CacheOption
+// have no native counterpart on this road.
+Implementation::WIC::BitmapFrameEncodeOptionData EncodeOptionData(const WIC::Types::BitmapEncodingOptions& options)
+{
+    Implementation::WIC::BitmapFrameEncodeOptionData data;
+    data.m_imageType =
+        static_cast<Implementation::WIC::BitmapFrameEncodeOptionData::ImageTypeOption>(options.get_ImageType());
+    CopySetting(data.m_imageQuality, options.get_ImageQuality());
+    CopySetting(data.m_bitmapTransform, options.get_Transform());
+    CopySetting(data.m_pngInterlace, options.get_PngInterlace());
+    CopySetting(data.m_bmpEnableV5Header32bppBGRA, options.get_BmpEnableV5Header32bppBGRA());
+    CopySetting(data.m_jpegSubsampling, options.get_JpegSubsampling());
+    CopySetting(data.m_compressionQuality, options.get_CompressionQuality());
+    CopySetting(data.m_pngFilter, options.get_PngFilter());
+    CopySetting(data.m_tiffCompression, options.get_TiffCompression());
+    CopySetting(data.m_jpegSuppressApp0, options.get_JpegSuppressApp0());
+    return data;
+}
+
 } // namespace
 
 D2DGraphicsContext::~D2DGraphicsContext() = default;
@@ -95,6 +128,26 @@ D2DGraphicsContext::CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bi
     return Utility::TranslateFailures(CreateWICBitmapError, [&] {
         const auto options = bitmapProperties->GetCreateOptions();
         return System::gcnew<WIC::WICBitmap>(get_ImagingFactoryHandle().CreateBitmap(options), bitmapProperties);
+    });
+}
+
+System::ref<System::array<std::uint8_t>>
+D2DGraphicsContext::EncodeBitmapAndExtractBuffer(System::ref<WIC::WICBitmap> bitmap,
+                                                 System::ref<WIC::Types::BitmapEncodingOptions> encodingOptions)
+{
+    return Utility::TranslateFailures(u"D2DGraphicsContext::EncodeBitmapAndExtractBuffer error: ", [&] {
+        Implementation::WIC::Bitmap nativeBitmap(bitmap->get_BitmapHandle());
+        Implementation::WIC::BitmapExtractor extractor(EncodeOptionData(*encodingOptions),
+                                                       encodingOptions->get_EncoderContainerFormatGUID(),
+                                                       get_ImagingFactoryHandle());
+        const std::uint64_t encodedBytes = extractor.PerformOperation(nativeBitmap);
+        // 2 GiB or more is beyond a managed array: the runtime's OverflowException, untranslated.
+        auto encoded = System::gcnew<System::array<std::uint8_t>>(static_cast<std::int64_t>(encodedBytes));
+        if (encodedBytes != 0) {
+            boost::multi_array_ref<unsigned char, 1> target(&(*encoded)[0], boost::extents[encodedBytes]);
+            extractor.Copy(target);
+        }
+        return encoded;
     });
 }
 

@@ -30,6 +30,14 @@ public:
     // "D2DGraphicsContext::CreateWICBitmap error: ...".
     System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) override;
 
+    // The bitmap encoded as one image file in the options' container with the settings that container
+    // takes; the bitmap and the options are not changed. Failures: InvalidOperationException
+    // "D2DGraphicsContext::EncodeBitmapAndExtractBuffer error: ..." (also when the encoded data does
+    // not fit twice the raw pixel size plus a fixed headroom), OverflowException for 2 GiB or more.
+    System::ref<System::array<std::uint8_t>>
+    EncodeBitmapAndExtractBuffer(System::ref<WIC::WICBitmap> bitmap,
+                                 System::ref<WIC::Types::BitmapEncodingOptions> encodingOptions) override;
+
     // Internal: used by the library itself, not part of the public API.
 
     // The factories; NullReferenceException before InitializeContext and after Dispose.

@@ -5,7 +5,10 @@
 
 #include <System/IDisposable.h>
 #include <System/Object.h>
+#include <System/array.h>
 #include <System/ref.h>
+
+#include <cstdint>
 
 namespace Implementation::D2D {
 class D2DFactory;
@@ -23,6 +26,7 @@ namespace WIC {
 class WICBitmap;
 }
 namespace WIC::Types {
+class BitmapEncodingOptions;
 class BitmapProperties;
 class MemoryBlockBitmapProperties;
 }
@@ -42,6 +46,11 @@ public:
     CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties) = 0;
     // An empty bitmap.
     virtual System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) = 0;
+
+    // The bitmap encoded as one image file in the container the options name, in a new array.
+    virtual System::ref<System::array<std::uint8_t>>
+    EncodeBitmapAndExtractBuffer(System::ref<WIC::WICBitmap> bitmap,
+                                 System::ref<WIC::Types::BitmapEncodingOptions> encodingOptions) = 0;
 
     // Releases the factories and suppresses finalisation.
     void Dispose() override;

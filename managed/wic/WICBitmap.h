@@ -12,7 +12,6 @@
 #include <System/ref.h>
 
 #include <cstdint>
-#include <string_view>
 
 struct IWICBitmap;
 struct IWICBitmapLock;

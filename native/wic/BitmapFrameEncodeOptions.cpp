@@ -90,7 +90,8 @@ HRESULT BitmapFrameEncodeOptions::ReadPropertyValue(const PROPBAG2& propertyKey,
     return bag()->Read(1, &key, nullptr, &value, &errorCode);
 }
 
-HRESULT BitmapFrameEncodeOptions::WriteProperties(const PropertyKeys& propertyKeys, const PropertyValues& propertyValues)
+HRESULT BitmapFrameEncodeOptions::WriteProperties(const PropertyKeys& propertyKeys,
+                                                  const PropertyValues& propertyValues)
 {
     // The bag reads one value per key; fewer values would be read past their end.
     if (propertyValues.size() != propertyKeys.size())

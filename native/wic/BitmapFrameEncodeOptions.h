@@ -33,7 +33,8 @@ public:
     // the bag allocated.
     PropertyKeys GetPropertyInfo(ULONG index, ULONG cProperties, HRESULT& errorCode);
     // One read of every key; both outputs are resized to the number of keys.
-    HRESULT ReadProperties(const PropertyKeys& propertyKeys, PropertyValues& propertyValues, PropertyResults& errorCodes);
+    HRESULT ReadProperties(const PropertyKeys& propertyKeys, PropertyValues& propertyValues,
+                           PropertyResults& errorCodes);
     HRESULT ReadPropertyValue(const PROPBAG2& propertyKey, VARIANT& value, HRESULT& errorCode);
     // One write of every key with its value; E_INVALIDARG without a write when the counts differ.
     HRESULT WriteProperties(const PropertyKeys& propertyKeys, const PropertyValues& propertyValues);

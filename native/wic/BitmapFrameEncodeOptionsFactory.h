@@ -16,8 +16,8 @@ class BitmapFrameEncodeOptionsFactory {
 public:
     // A new option object of the container that data.m_imageType names, sharing the bag; reads
     // nothing else of data. std::runtime_error for an image type outside Undefined..JXR.
-    static boost::shared_ptr<IBitmapFrameEncodeOptions> CreateInstance(const COM::Interface<IPropertyBag2>& comInterface,
-                                                                       const BitmapFrameEncodeOptionData& data);
+    static boost::shared_ptr<IBitmapFrameEncodeOptions>
+    CreateInstance(const COM::Interface<IPropertyBag2>& comInterface, const BitmapFrameEncodeOptionData& data);
 };
 
 } // namespace Implementation::WIC

@@ -87,4 +87,109 @@ COM::Interface<T> ImagingFactory::CreateTypedComponentInfo(const GUID& clsidComp
 template COM::Interface<IWICPixelFormatInfo>
 ImagingFactory::CreateTypedComponentInfo<IWICPixelFormatInfo>(const GUID& clsidComponent) const;
 
+COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const COM::Interface<IWICBitmapSource>& bitmapSource,
+                                                        WICBitmapCreateCacheOption cacheOption) const
+{
+    return Created<IWICBitmap>(
+        [&](IWICBitmap** bitmap) {
+            return Factory()->CreateBitmapFromSource(bitmapSource.get_type<IWICBitmapSource>(), cacheOption, bitmap);
+        },
+        L"ImagingFactory::CreateBitmap failed");
+}
+
+COM::Interface<IWICBitmapDecoder> ImagingFactory::CreateDecoder(const GUID& containerFormat) const
+{
+    return Created<IWICBitmapDecoder>(
+        [&](IWICBitmapDecoder** decoder) { return Factory()->CreateDecoder(containerFormat, nullptr, decoder); },
+        L"ImagingFactory::CreateDecoder failed");
+}
+
+COM::Interface<IWICBitmapDecoder> ImagingFactory::CreateDecoder(const GUID& containerFormat, const GUID& vendorGuid) const
+{
+    return Created<IWICBitmapDecoder>(
+        [&](IWICBitmapDecoder** decoder) { return Factory()->CreateDecoder(containerFormat, &vendorGuid, decoder); },
+        L"ImagingFactory::CreateDecoder failed");
+}
+
+COM::Interface<IWICBitmapEncoder> ImagingFactory::CreateEncoder(const GUID& containerFormat, const GUID& vendorGuid) const
+{
+    return Created<IWICBitmapEncoder>(
+        [&](IWICBitmapEncoder** encoder) { return Factory()->CreateEncoder(containerFormat, &vendorGuid, encoder); },
+        L"ImagingFactory::CreateEncoder failed");
+}
+
+COM::Interface<IWICFastMetadataEncoder>
+ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapDecoder>& decoder) const
+{
+    return Created<IWICFastMetadataEncoder>(
+        [&](IWICFastMetadataEncoder** encoder) {
+            return Factory()->CreateFastMetadataEncoderFromDecoder(decoder.get(), encoder);
+        },
+        L"ImagingFactory::CreateFastMetadataEncoder failed");
+}
+
+COM::Interface<IWICFastMetadataEncoder>
+ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapFrameDecode>& frameDecoder) const
+{
+    return Created<IWICFastMetadataEncoder>(
+        [&](IWICFastMetadataEncoder** encoder) {
+            return Factory()->CreateFastMetadataEncoderFromFrameDecode(frameDecoder.get(), encoder);
+        },
+        L"ImagingFactory::CreateFastMetadataEncoder failed");
+}
+
+COM::Interface<IWICPalette> ImagingFactory::CreatePalette() const
+{
+    return Created<IWICPalette>([&](IWICPalette** palette) { return Factory()->CreatePalette(palette); },
+                                L"ImagingFactory::CreatePalette failed");
+}
+
+COM::Interface<IWICColorContext> ImagingFactory::CreateColorContext() const
+{
+    return Created<IWICColorContext>([&](IWICColorContext** context) { return Factory()->CreateColorContext(context); },
+                                     L"ImagingFactory::CreateColorContext failed");
+}
+
+COM::Interface<IWICFormatConverter> ImagingFactory::CreateFormatConverter() const
+{
+    return Created<IWICFormatConverter>(
+        [&](IWICFormatConverter** converter) { return Factory()->CreateFormatConverter(converter); },
+        L"ImagingFactory::CreateFormatConverter failed");
+}
+
+COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const GUID& metaDataFormat) const
+{
+    return Created<IWICMetadataQueryWriter>(
+        [&](IWICMetadataQueryWriter** writer) { return Factory()->CreateQueryWriter(metaDataFormat, nullptr, writer); },
+        L"ImagingFactory::CreateQueryWriter failed");
+}
+
+COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const GUID& metaDataFormat,
+                                                                          const GUID& vendorGuid) const
+{
+    return Created<IWICMetadataQueryWriter>(
+        [&](IWICMetadataQueryWriter** writer) { return Factory()->CreateQueryWriter(metaDataFormat, &vendorGuid, writer); },
+        L"ImagingFactory::CreateQueryWriter failed");
+}
+
+COM::Interface<IWICMetadataQueryWriter>
+ImagingFactory::CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader) const
+{
+    return Created<IWICMetadataQueryWriter>(
+        [&](IWICMetadataQueryWriter** writer) {
+            return Factory()->CreateQueryWriterFromReader(reader.get(), nullptr, writer);
+        },
+        L"ImagingFactory::CreateQueryWriter failed");
+}
+
+COM::Interface<IWICMetadataQueryWriter>
+ImagingFactory::CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader, const GUID& vendorGuid) const
+{
+    return Created<IWICMetadataQueryWriter>(
+        [&](IWICMetadataQueryWriter** writer) {
+            return Factory()->CreateQueryWriterFromReader(reader.get(), &vendorGuid, writer);
+        },
+        L"ImagingFactory::CreateQueryWriter failed");
+}
+
 } // namespace Implementation::WIC

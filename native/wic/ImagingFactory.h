@@ -44,6 +44,32 @@ public:
     template <class T>
     COM::Interface<T> CreateTypedComponentInfo(const GUID& clsidComponent) const;
 
+    // A bitmap holding a copy of the source's pixels. Text "ImagingFactory::CreateBitmap failed".
+    COM::Interface<IWICBitmap> CreateBitmap(const COM::Interface<IWICBitmapSource>& bitmapSource,
+                                            WICBitmapCreateCacheOption cacheOption) const;
+    // A decoder of the container, from any vendor or the preferred one. Text "ImagingFactory::CreateDecoder failed".
+    COM::Interface<IWICBitmapDecoder> CreateDecoder(const GUID& containerFormat) const;
+    COM::Interface<IWICBitmapDecoder> CreateDecoder(const GUID& containerFormat, const GUID& vendorGuid) const;
+    // An encoder of the container from the preferred vendor. Text "ImagingFactory::CreateEncoder failed".
+    COM::Interface<IWICBitmapEncoder> CreateEncoder(const GUID& containerFormat, const GUID& vendorGuid) const;
+    // Text "ImagingFactory::CreateFastMetadataEncoder failed".
+    COM::Interface<IWICFastMetadataEncoder> CreateFastMetadataEncoder(COM::Interface<IWICBitmapDecoder>& decoder) const;
+    COM::Interface<IWICFastMetadataEncoder>
+    CreateFastMetadataEncoder(COM::Interface<IWICBitmapFrameDecode>& frameDecoder) const;
+    // Text "ImagingFactory::CreatePalette failed".
+    COM::Interface<IWICPalette> CreatePalette() const;
+    // Text "ImagingFactory::CreateColorContext failed".
+    COM::Interface<IWICColorContext> CreateColorContext() const;
+    // Text "ImagingFactory::CreateFormatConverter failed".
+    COM::Interface<IWICFormatConverter> CreateFormatConverter() const;
+    // A metadata writer of the format, or one filled from a reader; from any vendor or the preferred
+    // one. Text "ImagingFactory::CreateQueryWriter failed".
+    COM::Interface<IWICMetadataQueryWriter> CreateQueryWriter(const GUID& metaDataFormat) const;
+    COM::Interface<IWICMetadataQueryWriter> CreateQueryWriter(const GUID& metaDataFormat, const GUID& vendorGuid) const;
+    COM::Interface<IWICMetadataQueryWriter> CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader) const;
+    COM::Interface<IWICMetadataQueryWriter> CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader,
+                                                              const GUID& vendorGuid) const;
+
 private:
     IWICImagingFactory* Factory() const noexcept { return GetInterface().get_type<IWICImagingFactory>(); }
 };

@@ -18,6 +18,9 @@ HRESULT CreateDecoder(REFGUID containerFormat, IWICBitmapDecoder** decoder);
 // initialised over it; WINCODEC_ERR_COMPONENTNOTFOUND when no container is recognised.
 HRESULT CreateDecoderFromStream(IStream* stream, WICDecodeOptions options, IWICBitmapDecoder** decoder);
 
+// decoders/: the same over a stream that reads the named file.
+HRESULT CreateDecoderFromFilename(LPCWSTR fileName, WICDecodeOptions options, IWICBitmapDecoder** decoder);
+
 // transforms/: uninitialised transforms and colour contexts.
 HRESULT CreateFormatConverter(IWICFormatConverter** converter);
 HRESULT CreateBitmapClipper(IWICBitmapClipper** clipper);

@@ -124,7 +124,10 @@ public:
         m_jpgChrominance = std::move(value);
     }
 
-    System::Nullable<JpegYCrCbSubsamplingOptions> get_JpegSubsampling() const noexcept { return m_jpgSubsamplingOption; }
+    System::Nullable<JpegYCrCbSubsamplingOptions> get_JpegSubsampling() const noexcept
+    {
+        return m_jpgSubsamplingOption;
+    }
     void set_JpegSubsampling(System::Nullable<JpegYCrCbSubsamplingOptions> value) noexcept
     {
         m_jpgSubsamplingOption = value;
@@ -133,7 +136,10 @@ public:
     System::Nullable<bool> get_JpegSuppressApp0() const noexcept { return m_jpgSuppressApp0Option; }
     void set_JpegSuppressApp0(System::Nullable<bool> value) noexcept { m_jpgSuppressApp0Option = value; }
 
-    System::Nullable<bool> get_BmpEnableV5Header32bppBGRA() const noexcept { return m_bmpEnableV5Header32bppBGRAOption; }
+    System::Nullable<bool> get_BmpEnableV5Header32bppBGRA() const noexcept
+    {
+        return m_bmpEnableV5Header32bppBGRAOption;
+    }
     void set_BmpEnableV5Header32bppBGRA(System::Nullable<bool> value) noexcept
     {
         m_bmpEnableV5Header32bppBGRAOption = value;

@@ -1,5 +1,5 @@
-// Bitmap state (resolution, palette, locks) is guarded by one mutex; the pixels are the callers'
-// to share, as in WIC, and CopyPixels reads them whatever locks are held.
+// Bitmap state (resolution, palette, locks) is guarded by one mutex. CopyPixels reads under a read
+// lock of its own, so it fails while the bitmap is locked for writing, as WIC documents.
 #include "bitmaps/Bitmap.h"
 
 #include "MethodGuard.h"
@@ -80,7 +80,11 @@ HRESULT Bitmap::CopyPixels(const WICRect* prc, UINT cbStride, UINT cbBufferSize,
         WICRect region;
         if (const HRESULT hr = ResolveRegion(prc, m_pixels.Layout().width, m_pixels.Layout().height, region); FAILED(hr))
             return hr;
-        return m_pixels.CopyOut(region, cbStride, cbBufferSize, pbBuffer);
+        if (const HRESULT hr = BeginLock(WICBitmapLockRead); FAILED(hr))
+            return hr;
+        const HRESULT copied = m_pixels.CopyOut(region, cbStride, cbBufferSize, pbBuffer);
+        EndLock(WICBitmapLockRead);
+        return copied;
     });
 }
 

@@ -19,7 +19,6 @@ struct BitmapLayout {
     // unknown GUIDs, WINCODEC_ERR_VALUEOVERFLOW when a row or the whole does not fit the limits.
     static HRESULT Plan(UINT width, UINT height, REFWICPixelFormatGUID format, BitmapLayout& layout);
 
-    UINT64 BitsPerPixel() const { return format->bitsPerPixel; }
 };
 
 // Bytes from the first byte of a block of rows to the end of its last row.

@@ -33,16 +33,16 @@ HRESULT BitmapLock::GetStride(UINT* pcbStride)
     });
 }
 
-// The region starts at the byte holding its first pixel and ends with the last byte of its last row.
+// The region starts at the byte holding its first pixel and ends with the last byte of its last row;
+// a region reaching the right edge keeps that row's padding, so a whole-bitmap lock spans
+// stride * height bytes.
 HRESULT BitmapLock::GetDataPointer(UINT* pcbBufferSize, WICInProcPointer* ppbData)
 {
     return Guarded("IWICBitmapLock::GetDataPointer", [&] {
         if (AnyNull(pcbBufferSize, ppbData))
             return E_POINTER;
         const PixelBuffer& pixels = m_bitmap->Pixels();
-        const UINT64 rowBytes = RegionRowBytes(*pixels.Layout().format, static_cast<UINT>(m_region.X),
-                                               static_cast<UINT>(m_region.Width));
-        *pcbBufferSize = static_cast<UINT>(SpanBytes(pixels.Layout().stride, rowBytes, static_cast<UINT>(m_region.Height)));
+        *pcbBufferSize = static_cast<UINT>(pixels.RegionBytes(m_region));
         *ppbData = pixels.RegionStart(m_region);
         return S_OK;
     });

@@ -16,6 +16,9 @@ void ShiftRow(const BYTE* source, unsigned shift, BYTE* target, UINT64 targetByt
     }
 }
 
+// The bit, counted from the start of its row, where pixel x begins.
+UINT64 FirstBit(const BitmapLayout& layout, INT x) { return UINT64(x) * layout.format->bitsPerPixel; }
+
 } // namespace
 
 HRESULT PixelBuffer::Allocate(const BitmapLayout& layout, PixelBuffer& buffer)
@@ -30,8 +33,17 @@ HRESULT PixelBuffer::Allocate(const BitmapLayout& layout, PixelBuffer& buffer)
 
 BYTE* PixelBuffer::RegionStart(const WICRect& region) const
 {
-    const UINT64 firstBit = UINT64(region.X) * m_layout.format->bitsPerPixel;
-    return Data() + UINT64(region.Y) * m_layout.stride + firstBit / 8;
+    return Data() + UINT64(region.Y) * m_layout.stride + FirstBit(m_layout, region.X) / 8;
+}
+
+UINT64 PixelBuffer::RegionBytes(const WICRect& region) const
+{
+    const UINT x = static_cast<UINT>(region.X);
+    const UINT width = static_cast<UINT>(region.Width);
+    const bool reachesRightEdge = UINT64{x} + width == m_layout.width;
+    const UINT64 lastRowBytes = reachesRightEdge ? m_layout.stride - FirstBit(m_layout, region.X) / 8
+                                                 : RegionRowBytes(*m_layout.format, x, width);
+    return SpanBytes(m_layout.stride, lastRowBytes, static_cast<UINT>(region.Height));
 }
 
 HRESULT PixelBuffer::CopyOut(const WICRect& region, UINT stride, UINT bufferSize, BYTE* buffer) const
@@ -42,8 +54,7 @@ HRESULT PixelBuffer::CopyOut(const WICRect& region, UINT stride, UINT bufferSize
         return E_INVALIDARG;
     if (bufferSize < SpanBytes(stride, rowBytes, static_cast<UINT>(region.Height)))
         return E_INVALIDARG;
-    const UINT64 firstBit = UINT64(region.X) * m_layout.format->bitsPerPixel;
-    CopyBitRows(Data() + UINT64(region.Y) * m_layout.stride, m_layout.stride, firstBit, buffer, stride,
+    CopyBitRows(Data() + UINT64(region.Y) * m_layout.stride, m_layout.stride, FirstBit(m_layout, region.X), buffer, stride,
                 static_cast<UINT>(region.Height), rowBits);
     return S_OK;
 }

@@ -21,6 +21,10 @@ public:
     // The byte that holds the region's first pixel.
     BYTE* RegionStart(const WICRect& region) const;
 
+    // Bytes from RegionStart to the end of the region's last row: the byte of its last pixel, or
+    // the end of the row's stride when the region reaches the right edge.
+    UINT64 RegionBytes(const WICRect& region) const;
+
     // Copies the region to the caller's rows (each starting at bit 0), checking the caller's
     // stride and buffer size (E_INVALIDARG); nothing is written past the buffer.
     HRESULT CopyOut(const WICRect& region, UINT stride, UINT bufferSize, BYTE* buffer) const;

@@ -3,6 +3,8 @@
 #include "formats/PixelFormatTable.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace StandIn::Wic {
@@ -32,29 +34,44 @@ constexpr int addedAlpha = 5;
 constexpr int lostBit = 8;
 constexpr int addedBit = 1;
 
+struct LayoutKind {
+    ChannelLayout layout;
+    Kind kind;
+};
+
+// Every other layout holds colour.
+constexpr LayoutKind layoutKinds[] = {
+    {ChannelLayout::Indexed, Kind::Indexed},
+    {ChannelLayout::Gray, Kind::Gray},
+    {ChannelLayout::CMYK, Kind::Cmyk},
+    {ChannelLayout::CMYKA, Kind::Cmyk},
+};
+
 Kind KindOf(ChannelLayout layout)
 {
-    switch (layout) {
-    case ChannelLayout::Indexed:
-        return Kind::Indexed;
-    case ChannelLayout::Gray:
-        return Kind::Gray;
-    case ChannelLayout::CMYK:
-    case ChannelLayout::CMYKA:
-        return Kind::Cmyk;
-    default:
-        return Kind::Colour;
-    }
+    const auto found = std::find_if(std::begin(layoutKinds), std::end(layoutKinds),
+                                    [layout](const LayoutKind& row) { return row.layout == layout; });
+    return found != std::end(layoutKinds) ? found->kind : Kind::Colour;
 }
+
+struct PackedPrecision {
+    ChannelLayout layout;
+    int bits;
+};
+
+// The colour precision of the packed layouts (RGBE's shared exponent is worth 16-bit channels).
+constexpr PackedPrecision packedPrecisions[] = {
+    {ChannelLayout::BGR555, 5},     {ChannelLayout::BGR565, 5},       {ChannelLayout::BGRA5551, 5},
+    {ChannelLayout::BGR101010, 10}, {ChannelLayout::RGBA1010102, 10}, {ChannelLayout::RGBE, 16},
+};
 
 int PrecisionOf(const PixelFormatDescription& format)
 {
     if (format.layout == ChannelLayout::Indexed)
         return static_cast<int>(format.bitsPerPixel);
-    if (format.encoding != ChannelEncoding::Packed)
-        return static_cast<int>(format.bitsPerChannel);
-    const int packed = static_cast<int>(format.bitsPerPixel / std::max(format.channelCount, 1u));
-    return format.layout == ChannelLayout::RGBE ? 16 : packed;
+    const auto packed = std::find_if(std::begin(packedPrecisions), std::end(packedPrecisions),
+                                     [&](const PackedPrecision& row) { return row.layout == format.layout; });
+    return packed != std::end(packedPrecisions) ? packed->bits : static_cast<int>(format.bitsPerChannel);
 }
 
 Traits TraitsOf(const PixelFormatDescription& format)

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 namespace StandIn::Wic {
 namespace {

@@ -80,7 +80,7 @@ HRESULT PixelFormatInfo::GetFormatGUID(GUID* pFormat)
     return Guarded("IWICPixelFormatInfo::GetFormatGUID", [&] { return Answer(pFormat, m_format.guid); });
 }
 
-// Colour management is not modelled.
+// Pixel formats carry no colour context of their own here.
 HRESULT PixelFormatInfo::GetColorContext(IWICColorContext** ppIColorContext)
 {
     return Creating("IWICPixelFormatInfo::GetColorContext", ppIColorContext, [] { return E_NOTIMPL; });

@@ -52,8 +52,21 @@ void PremultiplyRow(const BYTE* source, BYTE* target, UINT width) noexcept
     }
 }
 
+bool Opaque(const BYTE* pixels, UINT width) noexcept
+{
+    unsigned all = 255;
+    for (UINT x = 0; x < width; ++x)
+        all &= pixels[std::size_t{x} * 4 + 3];
+    return all == 255;
+}
+
 void UnpremultiplyRow(const BYTE* source, BYTE* target, UINT width) noexcept
 {
+    // Opaque rows, the common case, are copied whole.
+    if (Opaque(source, width)) {
+        std::memcpy(target, source, std::size_t{width} * 4);
+        return;
+    }
     for (UINT x = 0; x < width; ++x, source += 4, target += 4) {
         const unsigned alpha = source[3];
         if (alpha == 255) {

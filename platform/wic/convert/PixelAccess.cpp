@@ -201,7 +201,7 @@ void WriteRgbe(BYTE* at, const Channels& c) noexcept
     }
     const float scale = mantissa * 256.0f / largest;
     for (int channel = 0; channel < 3; ++channel)
-        at[channel] = static_cast<BYTE>(std::clamp(c[channel] * scale, 0.0f, 255.0f));
+        at[channel] = static_cast<BYTE>(std::clamp(c[channel] * scale + 0.5f, 0.0f, 255.0f));
     at[3] = static_cast<BYTE>(exponent + 128);
 }
 
@@ -209,22 +209,20 @@ struct PackedCoding {
     ChannelLayout layout;
     void (*read)(const BYTE*, Channels&) noexcept;
     void (*write)(BYTE*, const Channels&) noexcept;
-    UINT bytes;
 };
 
 constexpr PackedCoding packedCodings[] = {
-    {ChannelLayout::BGR555, ReadBgr555, WriteBgr555, 2},
-    {ChannelLayout::BGR565, ReadBgr565, WriteBgr565, 2},
-    {ChannelLayout::BGRA5551, ReadBgra5551, WriteBgra5551, 2},
-    {ChannelLayout::BGR101010, ReadBgr101010, WriteBgr101010, 4},
-    {ChannelLayout::RGBA1010102, ReadRgba1010102, WriteRgba1010102, 4},
-    {ChannelLayout::RGBE, ReadRgbe, WriteRgbe, 4},
+    {ChannelLayout::BGR555, ReadBgr555, WriteBgr555},
+    {ChannelLayout::BGR565, ReadBgr565, WriteBgr565},
+    {ChannelLayout::BGRA5551, ReadBgra5551, WriteBgra5551},
+    {ChannelLayout::BGR101010, ReadBgr101010, WriteBgr101010},
+    {ChannelLayout::RGBA1010102, ReadRgba1010102, WriteRgba1010102},
+    {ChannelLayout::RGBE, ReadRgbe, WriteRgbe},
 };
 
-constexpr PackedCoding extendedRangeCoding{ChannelLayout::RGBA1010102, ReadRgba1010102XR, WriteRgba1010102XR, 4};
+constexpr PackedCoding extendedRangeCoding{ChannelLayout::RGBA1010102, ReadRgba1010102XR, WriteRgba1010102XR};
 
-// Luma of the colour channels (Rec. 601 weights in sixteenths of a 65536th, as the 8-bit direct
-// conversions use them), in the domain they are given in.
+// Luma of the colour channels (Rec. 601 weights in 65536ths, as the 8-bit direct conversions use them).
 float Luma(const Channels& c) noexcept
 {
     return (19595.0f * c[0] + 38470.0f * c[1] + 7471.0f * c[2]) / 65536.0f;
@@ -274,37 +272,50 @@ std::optional<PixelAccess> PixelAccess::For(const PixelFormatDescription& format
     if (format.bitsPerPixel == 0)
         return std::nullopt;
     PixelAccess access(format);
-    if (format.layout == ChannelLayout::Indexed) {
-        // Entries the indices cannot reach take no part.
-        access.m_palette = palette.first(std::min<std::size_t>(palette.size(), std::size_t{1} << format.bitsPerPixel));
-        access.m_matcher = std::make_unique<PaletteMatcher>(access.m_palette);
-        return access;
-    }
-    if (format.encoding == ChannelEncoding::Packed) {
-        const bool extended = format.guid == GUID_WICPixelFormat32bppRGBA1010102XR;
-        const auto found = std::find_if(std::begin(packedCodings), std::end(packedCodings),
-                                        [&](const PackedCoding& row) { return row.layout == format.layout; });
-        if (found == std::end(packedCodings))
-            return std::nullopt;
-        const PackedCoding& coding = extended ? extendedRangeCoding : *found;
-        access.m_packed = Packed{coding.read, coding.write, coding.bytes};
-        return access;
-    }
-    if (format.bitsPerChannel < 8)
-        return format.layout == ChannelLayout::Gray ? std::optional<PixelAccess>(std::move(access)) : std::nullopt;
+    bool ready = false;
+    if (format.layout == ChannelLayout::Indexed)
+        ready = access.UsePalette(palette);
+    else if (format.encoding == ChannelEncoding::Packed)
+        ready = access.UsePacked();
+    else if (format.bitsPerChannel < 8)
+        ready = format.layout == ChannelLayout::Gray; // sub-byte gray is read bit by bit
+    else
+        ready = access.UseElements();
+    return ready ? std::optional<PixelAccess>(std::move(access)) : std::nullopt;
+}
+
+bool PixelAccess::UsePalette(std::span<const WICColor> palette)
+{
+    // Entries the indices cannot reach take no part.
+    m_palette = palette.first(std::min<std::size_t>(palette.size(), std::size_t{1} << m_format->bitsPerPixel));
+    m_matcher = std::make_unique<PaletteMatcher>(m_palette);
+    return true;
+}
+
+bool PixelAccess::UsePacked()
+{
+    const auto found = std::find_if(std::begin(packedCodings), std::end(packedCodings),
+                                    [&](const PackedCoding& row) { return row.layout == m_format->layout; });
+    if (found == std::end(packedCodings))
+        return false;
+    const bool extended = m_format->guid == GUID_WICPixelFormat32bppRGBA1010102XR;
+    const PackedCoding& coding = extended ? extendedRangeCoding : *found;
+    m_packed = Packed{coding.read, coding.write};
+    return true;
+}
+
+bool PixelAccess::UseElements()
+{
     const auto coding = std::find_if(std::begin(elementCodings), std::end(elementCodings), [&](const ElementCoding& row) {
-        return row.encoding == format.encoding && row.bits == format.bitsPerChannel;
+        return row.encoding == m_format->encoding && row.bits == m_format->bitsPerChannel;
     });
     if (coding == std::end(elementCodings))
-        return std::nullopt;
-    std::array<Role, 9> roles = ChannelRoles(format);
+        return false;
     const auto named = std::find_if(std::begin(layoutRoles), std::end(layoutRoles),
-                                    [&](const LayoutRoles& row) { return row.layout == format.layout; });
-    if (named != std::end(layoutRoles))
-        roles = named->roles;
-    const UINT bytes = coding->bits / 8;
-    access.m_elements = Elements{Element{coding->read, coding->write, bytes}, format.bitsPerPixel / coding->bits, roles};
-    return access;
+                                    [&](const LayoutRoles& row) { return row.layout == m_format->layout; });
+    const std::array<Role, 9> roles = named != std::end(layoutRoles) ? named->roles : ChannelRoles(*m_format);
+    m_elements = Elements{Element{coding->read, coding->write, coding->bits / 8}, m_format->bitsPerPixel / coding->bits, roles};
+    return true;
 }
 
 bool PixelAccess::KeepsAlpha() const noexcept { return m_format->hasAlpha || m_format->layout == ChannelLayout::Indexed; }
@@ -429,9 +440,13 @@ void PixelAccess::WriteRow(const Rgba* pixels, UINT width, BYTE* row) const
         WriteIndexedRow(pixels, width, row);
         return;
     }
+    // Gray is the luma of the sRGB values, so that every gray format holds the same shade.
+    const bool gray = m_format->layout == ChannelLayout::Gray;
     for (UINT x = 0; x < width; ++x) {
         const Rgba& pixel = pixels[x];
         float c[4] = {pixel.r, pixel.g, pixel.b, pixel.a};
+        if (gray)
+            c[0] = c[1] = c[2] = Luma(c);
         if (m_linear)
             c[0] = SrgbToLinear(c[0]), c[1] = SrgbToLinear(c[1]), c[2] = SrgbToLinear(c[2]);
         if (m_format->premultiplied)

@@ -54,10 +54,14 @@ private:
     struct Packed {
         void (*read)(const BYTE* at, float (&channels)[4]) noexcept;
         void (*write)(BYTE* at, const float (&channels)[4]) noexcept;
-        UINT bytes;
     };
 
     explicit PixelAccess(const PixelFormatDescription& format) noexcept;
+
+    // Set up the reading and writing of the format's kind; false when it has none.
+    bool UsePalette(std::span<const WICColor> palette);
+    bool UsePacked();
+    bool UseElements();
 
     void ReadNative(const BYTE* row, UINT x, float (&channels)[4]) const;
     void WriteNative(BYTE* row, UINT x, const float (&channels)[4]) const;

@@ -2,7 +2,8 @@
 // the sRGB curve, with direct paths for the common 8-bit pairs.
 #pragma once
 
-#include "formats/PixelFormatTable.h"
+// Included by path relative to this header, which is also read from outside the library.
+#include "../formats/PixelFormatTable.h"
 
 #include <span>
 #include <vector>

@@ -32,7 +32,7 @@ HRESULT BitmapDecoder::QueryCapability(IStream* pIStream, DWORD* pdwCapability)
         std::vector<BYTE> head;
         if (const HRESULT hr = Peek(pIStream, signatureBytes, head); FAILED(hr))
             return hr;
-        *pdwCapability = RecogniseReader(head) == &m_reader ? WICBitmapDecoderCapabilityCanDecodeAllImages : 0;
+        *pdwCapability = RecogniseReader(head) == &m_reader ? DWORD{WICBitmapDecoderCapabilityCanDecodeAllImages} : 0;
         return S_OK;
     });
 }

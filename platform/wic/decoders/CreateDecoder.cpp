@@ -39,4 +39,15 @@ HRESULT CreateDecoderFromStream(IStream* stream, WICDecodeOptions options, IWICB
     return S_OK;
 }
 
+HRESULT CreateDecoderFromFilename(LPCWSTR fileName, WICDecodeOptions options, IWICBitmapDecoder** decoder)
+{
+    if (decoder == nullptr)
+        return E_POINTER;
+    *decoder = nullptr;
+    Reference<IWICStream> stream;
+    if (const HRESULT hr = OpenForReading(fileName, stream); FAILED(hr))
+        return hr;
+    return CreateDecoderFromStream(stream.get(), options, decoder);
+}
+
 } // namespace StandIn::Wic

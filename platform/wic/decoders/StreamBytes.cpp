@@ -1,5 +1,7 @@
 #include "decoders/StreamBytes.h"
 
+#include "Services.h"
+
 #include <winerror.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@ namespace StandIn::Wic {
 namespace {
 
 constexpr ULONG chunkBytes = 64 * 1024;
+constexpr DWORD genericRead = 0x80000000u; // GENERIC_READ
 
 // Reads until count bytes are in or the stream has no more; a short read means the end.
 HRESULT ReadUpTo(IStream* stream, std::size_t count, std::vector<BYTE>& bytes)
@@ -52,6 +55,27 @@ HRESULT Peek(IStream* stream, ULONG count, std::vector<BYTE>& bytes)
     back.QuadPart = static_cast<LONGLONG>(start.QuadPart);
     const HRESULT restored = stream->Seek(back, STREAM_SEEK_SET, nullptr);
     return FAILED(read) ? read : restored;
+}
+
+HRESULT OpenForReading(LPCWSTR fileName, Reference<IWICStream>& stream)
+{
+    if (fileName == nullptr)
+        return E_INVALIDARG;
+    Reference<IWICStream> opened;
+    if (const HRESULT hr = CreateStream(opened.Receive()); FAILED(hr))
+        return hr;
+    if (const HRESULT hr = opened->InitializeFromFilename(fileName, genericRead); FAILED(hr))
+        return hr;
+    stream = std::move(opened);
+    return S_OK;
+}
+
+HRESULT ReadFile(LPCWSTR fileName, std::vector<BYTE>& bytes)
+{
+    Reference<IWICStream> stream;
+    if (const HRESULT hr = OpenForReading(fileName, stream); FAILED(hr))
+        return hr;
+    return ReadToEnd(stream.get(), bytes);
 }
 
 } // namespace StandIn::Wic

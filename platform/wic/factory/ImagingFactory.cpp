@@ -7,8 +7,9 @@
 //   are copies made during the call.
 // - Palettes made from a bitmap are quantised by median cut to opaque colours.
 // - Component infos are served for pixel formats only.
-// - Decoders, format converters, clippers, scalers, flip-rotators, colour contexts and transforms,
-//   component enumeration and metadata writers return E_NOTIMPL; so do the window-system handles
+// - Decoders recognise a stream's container by its signature; a vendor is a preference only.
+// - Scalers, flip-rotators, colour transforms, decoding from file handles, component
+//   enumeration and metadata writers return E_NOTIMPL; so do the window-system handles
 //   (HBITMAP, HICON), which the stand-in never serves.
 // - Injected faults are named "IWICImagingFactory::Method".
 #include "factory/ImagingFactory.h"
@@ -77,7 +78,7 @@ HRESULT CopySource(IWICBitmapSource* source, const WICRect* requested, IWICBitma
         return hr;
     if (const HRESULT hr = source->CopyPixels(&region, layout.stride, layout.size, bitmap->Pixels().Data()); FAILED(hr))
         return hr;
-    if (const HRESULT hr = DescribeFromSource(source, *bitmap.get()); FAILED(hr))
+    if (const HRESULT hr = DescribeFromSource(source, *bitmap); FAILED(hr))
         return hr;
     *result = bitmap.Detach();
     return S_OK;
@@ -98,15 +99,18 @@ HRESULT ImagingFactory::CreateInstance(REFIID riid, void** ppv)
     }
 }
 
-HRESULT ImagingFactory::CreateDecoderFromFilename(LPCWSTR, const GUID*, DWORD, WICDecodeOptions,
+HRESULT ImagingFactory::CreateDecoderFromFilename(LPCWSTR wzFilename, const GUID*, DWORD, WICDecodeOptions metadataOptions,
                                                   IWICBitmapDecoder** ppIDecoder)
 {
-    return NotImplemented("IWICImagingFactory::CreateDecoderFromFilename", ppIDecoder);
+    return Creating("IWICImagingFactory::CreateDecoderFromFilename", ppIDecoder,
+                    [&] { return Wic::CreateDecoderFromFilename(wzFilename, metadataOptions, ppIDecoder); });
 }
 
-HRESULT ImagingFactory::CreateDecoderFromStream(IStream*, const GUID*, WICDecodeOptions, IWICBitmapDecoder** ppIDecoder)
+HRESULT ImagingFactory::CreateDecoderFromStream(IStream* pIStream, const GUID*, WICDecodeOptions metadataOptions,
+                                                IWICBitmapDecoder** ppIDecoder)
 {
-    return NotImplemented("IWICImagingFactory::CreateDecoderFromStream", ppIDecoder);
+    return Creating("IWICImagingFactory::CreateDecoderFromStream", ppIDecoder,
+                    [&] { return Wic::CreateDecoderFromStream(pIStream, metadataOptions, ppIDecoder); });
 }
 
 HRESULT ImagingFactory::CreateDecoderFromFileHandle(ULONG_PTR, const GUID*, WICDecodeOptions, IWICBitmapDecoder** ppIDecoder)
@@ -125,9 +129,10 @@ HRESULT ImagingFactory::CreateComponentInfo(REFCLSID clsidComponent, IWICCompone
     });
 }
 
-HRESULT ImagingFactory::CreateDecoder(REFGUID, const GUID*, IWICBitmapDecoder** ppIDecoder)
+HRESULT ImagingFactory::CreateDecoder(REFGUID guidContainerFormat, const GUID*, IWICBitmapDecoder** ppIDecoder)
 {
-    return NotImplemented("IWICImagingFactory::CreateDecoder", ppIDecoder);
+    return Creating("IWICImagingFactory::CreateDecoder", ppIDecoder,
+                    [&] { return Wic::CreateDecoder(guidContainerFormat, ppIDecoder); });
 }
 
 // The vendor is a preference only; the stand-in has one encoder per container.
@@ -147,7 +152,8 @@ HRESULT ImagingFactory::CreatePalette(IWICPalette** ppIPalette)
 
 HRESULT ImagingFactory::CreateFormatConverter(IWICFormatConverter** ppIFormatConverter)
 {
-    return NotImplemented("IWICImagingFactory::CreateFormatConverter", ppIFormatConverter);
+    return Creating("IWICImagingFactory::CreateFormatConverter", ppIFormatConverter,
+                    [&] { return Wic::CreateFormatConverter(ppIFormatConverter); });
 }
 
 HRESULT ImagingFactory::CreateBitmapScaler(IWICBitmapScaler** ppIBitmapScaler)
@@ -157,7 +163,8 @@ HRESULT ImagingFactory::CreateBitmapScaler(IWICBitmapScaler** ppIBitmapScaler)
 
 HRESULT ImagingFactory::CreateBitmapClipper(IWICBitmapClipper** ppIBitmapClipper)
 {
-    return NotImplemented("IWICImagingFactory::CreateBitmapClipper", ppIBitmapClipper);
+    return Creating("IWICImagingFactory::CreateBitmapClipper", ppIBitmapClipper,
+                    [&] { return Wic::CreateBitmapClipper(ppIBitmapClipper); });
 }
 
 HRESULT ImagingFactory::CreateBitmapFlipRotator(IWICBitmapFlipRotator** ppIBitmapFlipRotator)
@@ -172,7 +179,8 @@ HRESULT ImagingFactory::CreateStream(IWICStream** ppIWICStream)
 
 HRESULT ImagingFactory::CreateColorContext(IWICColorContext** ppIWICColorContext)
 {
-    return NotImplemented("IWICImagingFactory::CreateColorContext", ppIWICColorContext);
+    return Creating("IWICImagingFactory::CreateColorContext", ppIWICColorContext,
+                    [&] { return Wic::CreateColorContext(ppIWICColorContext); });
 }
 
 HRESULT ImagingFactory::CreateColorTransformer(IWICColorTransform** ppIWICColorTransform)

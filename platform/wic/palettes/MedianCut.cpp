@@ -100,8 +100,10 @@ WICColor MeanColor(const std::vector<WeightedColor>& colors, const Box& box)
 
 std::vector<WICColor> MedianCut(std::span<const WICColor> pixels, UINT count)
 {
-    std::vector<WeightedColor> colors = CountColors(pixels);
     std::vector<WICColor> palette;
+    if (count == 0)
+        return palette;
+    std::vector<WeightedColor> colors = CountColors(pixels);
     if (colors.size() <= count) {
         for (const WeightedColor& entry : colors)
             palette.push_back(entry.color);

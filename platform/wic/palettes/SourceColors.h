@@ -7,9 +7,8 @@
 
 namespace StandIn::Wic {
 
-// One 0xAARRGGBB colour per pixel, row by row, colour channels not premultiplied. Reads indexed
-// (through the source's palette) and unsigned gray, RGB and BGR formats with or without alpha;
-// other formats are WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT.
+// One straight 0xAARRGGBB colour per pixel, row by row, whatever the source's format (an indexed
+// source through its palette).
 HRESULT ReadSourceColors(IWICBitmapSource* source, std::vector<WICColor>& colors);
 
 } // namespace StandIn::Wic

@@ -1,6 +1,7 @@
-// The GIF container: one image per frame with the frame's own palette, written by giflib.
-// Non-indexed sources reach it already quantised to 8bppIndexed by the frame's converter; GIF
-// keeps one fully transparent palette entry per image and no partial transparency.
+// The GIF container: one image per frame with the frame's own palette, written by giflib; a file
+// of several frames is marked to repeat forever. Non-indexed sources reach it already quantised to
+// 8bppIndexed by the frame's converter. GIF keeps one fully transparent palette entry per image
+// and no partial transparency.
 #include "codecs/ContainerCodec.h"
 #include "codecs/gif/GifPalette.h"
 #include "codecs/gif/GifWriter.h"

@@ -72,7 +72,8 @@ HRESULT GifWriter::WriteTransparency(const GifPalette& palette)
     const GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, *palette.TransparentIndex()};
     std::array<GifByteType, ControlExtensionSize> extension{};
     EGifGCBToExtension(&control, extension.data());
-    return Check(EGifPutExtension(m_file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()));
+    return Check(
+        EGifPutExtension(m_file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()));
 }
 
 HRESULT GifWriter::WriteImage(const FrameImage& frame, UINT bitsPerPixel, GifPalette& palette, bool localPalette)

@@ -19,7 +19,8 @@ public:
     HRESULT WriteScreen(UINT width, UINT height, GifPalette& palette);
     // The application extension that makes viewers repeat an animation forever.
     HRESULT WriteEndlessLoop();
-    // One image at the screen's origin; a null palette uses the global table.
+    // One image at the screen's origin, with its palette as a local table or, when localPalette is
+    // false, drawn with the global one.
     HRESULT WriteImage(const FrameImage& frame, UINT bitsPerPixel, GifPalette& palette, bool localPalette);
     // Writes the trailer and releases giflib's state.
     HRESULT Close();

@@ -43,8 +43,12 @@ HRESULT ChooseCompression(const OptionValues& values, const TiffLayout& layout, 
 {
     if (values.size() != TiffOptionCount)
         return E_INVALIDARG;
-    const auto method = static_cast<WICTiffCompressionOption>(static_cast<unsigned>(values[TiffCompressionMethod]));
-    return TiffCompression::Choose(method, static_cast<float>(values[CompressionQuality]), layout, compression);
+    const double method = values[TiffCompressionMethod];
+    const OptionDescription& methods = TiffOptions[TiffCompressionMethod];
+    if (!(method >= methods.minimum && method <= methods.maximum))
+        return E_INVALIDARG;
+    return TiffCompression::Choose(static_cast<WICTiffCompressionOption>(static_cast<unsigned>(method)),
+                                   values[CompressionQuality], layout, compression);
 }
 
 HRESULT WriteFrame(TiffWriter& writer, const FrameImage& frame, const OptionValues& values)

@@ -40,15 +40,15 @@ WICTiffCompressionOption Resolve(WICTiffCompressionOption method, const TiffLayo
 }
 
 // A quality that is not a number counts as the default, 0.
-int DeflateLevel(float quality)
+int DeflateLevel(double quality)
 {
-    const float clamped = std::isnan(quality) ? 0.0f : std::clamp(quality, 0.0f, 1.0f);
+    const double clamped = std::isnan(quality) ? 0.0 : std::clamp(quality, 0.0, 1.0);
     return FastestDeflate + static_cast<int>(std::lround(clamped * (SmallestDeflate - FastestDeflate)));
 }
 
 } // namespace
 
-HRESULT TiffCompression::Choose(WICTiffCompressionOption method, float quality, const TiffLayout& layout,
+HRESULT TiffCompression::Choose(WICTiffCompressionOption method, double quality, const TiffLayout& layout,
                                 TiffCompression& chosen)
 {
     const WICTiffCompressionOption resolved = Resolve(method, layout);

@@ -16,7 +16,7 @@ struct TiffCompression {
     // and LZW for the rest; CCITT3, CCITT4 and RLE (PackBits) take bilevel images only and fail
     // with WINCODEC_ERR_UNSUPPORTEDOPERATION for others. CompressionQuality 0..1 sets the
     // deflate level of ZIP from fastest to smallest.
-    static HRESULT Choose(WICTiffCompressionOption method, float quality, const TiffLayout& layout,
+    static HRESULT Choose(WICTiffCompressionOption method, double quality, const TiffLayout& layout,
                           TiffCompression& chosen);
 };
 

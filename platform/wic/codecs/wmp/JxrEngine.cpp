@@ -170,7 +170,8 @@ U8 Step(const JxrSettings& settings, const PKPixelInfo& info)
     if (settings.useCodecOptions)
         return std::max(settings.quality, LosslessStep);
     const float coarseness = 1.0f - std::clamp(settings.imageQuality, 0.0f, 1.0f);
-    return static_cast<U8>(LosslessStep + std::lround(coarseness * static_cast<float>(CoarsestStep(info) - LosslessStep)));
+    const float steps = static_cast<float>(CoarsestStep(info) - LosslessStep);
+    return static_cast<U8>(LosslessStep + std::lround(coarseness * steps));
 }
 
 U8 AlphaStep(const JxrSettings& settings)

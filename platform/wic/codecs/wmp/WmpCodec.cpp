@@ -169,22 +169,28 @@ HRESULT HresultOf(JxrStatus status)
     return found->hr;
 }
 
+// The value within the option's range; one that is not a number counts as the default.
+double Usable(const OptionValues& values, WmpOption option)
+{
+    const OptionDescription& description = WmpOptions[option];
+    const double value = values[option];
+    return std::isnan(value) ? description.defaultValue : std::clamp(value, description.minimum, description.maximum);
+}
+
 bool Flag(const OptionValues& values, WmpOption option)
 {
-    return values[option] != Off;
+    return Usable(values, option) != Off;
 }
 
 template <class Integer>
 Integer Whole(const OptionValues& values, WmpOption option)
 {
-    return static_cast<Integer>(std::clamp(values[option], WmpOptions[option].minimum, WmpOptions[option].maximum));
+    return static_cast<Integer>(Usable(values, option));
 }
 
-// A quality that is not a number counts as the default.
 float Fraction(const OptionValues& values, WmpOption option)
 {
-    const double value = std::isnan(values[option]) ? WmpOptions[option].defaultValue : values[option];
-    return static_cast<float>(std::clamp(value, WmpOptions[option].minimum, WmpOptions[option].maximum));
+    return static_cast<float>(Usable(values, option));
 }
 
 JxrSettings SettingsOf(const OptionValues& values)

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+// INT32 is the platform's own type; XMD_H keeps jmorecfg.h from declaring another.
+#define XMD_H
 #include <jpeglib.h>
 
 #include <algorithm>

@@ -71,7 +71,8 @@ Snapshot Read(const BitmapEncodingOptions& options)
                     options.get_BmpEnableV5Header32bppBGRA()};
 }
 
-const Snapshot Defaults{ImageType::Undefined, {}, Cache::NoCaching, {}, {}, {}, {}, {}, {}, nullptr, nullptr, {}, {}, {}};
+const Snapshot Defaults{
+    ImageType::Undefined, {}, Cache::NoCaching, {}, {}, {}, {}, {}, {}, nullptr, nullptr, {}, {}, {}};
 
 } // namespace
 

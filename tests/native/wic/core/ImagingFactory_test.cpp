@@ -21,7 +21,7 @@ using testing::SetArgPointee;
 namespace {
 
 // A factory made by the stand-in whose platform factory is then replaced by a mock.
-class MockedFactory : public Testing::ComTest {
+class MockedImagingFactory : public Testing::ComTest {
 protected:
     Testing::MockImagingFactory platform;
     ImagingFactory factory;
@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(MockedFactory, CreateBitmapPassesTheRequestAndAdoptsTheBitmap)
+TEST_F(MockedImagingFactory, CreateBitmapPassesTheRequestAndAdoptsTheBitmap)
 {
     Testing::MockBitmap bitmap;
     EXPECT_CALL(platform, CreateBitmap(640u, 480u, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnDemand, _))
@@ -46,7 +46,7 @@ TEST_F(MockedFactory, CreateBitmapPassesTheRequestAndAdoptsTheBitmap)
     EXPECT_EQ(bitmap.references, 0);
 }
 
-TEST_F(MockedFactory, CreateBitmapFromMemoryPassesTheBlock)
+TEST_F(MockedImagingFactory, CreateBitmapFromMemoryPassesTheBlock)
 {
     Testing::MockBitmap bitmap;
     std::array<BYTE, 24> pixels{};
@@ -57,14 +57,14 @@ TEST_F(MockedFactory, CreateBitmapFromMemoryPassesTheBlock)
     EXPECT_EQ(created.get(), &bitmap);
 }
 
-TEST_F(MockedFactory, CreateEncoderAsksForNoVendor)
+TEST_F(MockedImagingFactory, CreateEncoderAsksForNoVendor)
 {
     EXPECT_CALL(platform, CreateEncoder(GUID_ContainerFormatPng, nullptr, _)).WillOnce(Return(E_NOTIMPL));
     Testing::ExpectComFailure([&] { factory.CreateEncoder(GUID_ContainerFormatPng); },
                               L"ImagingFactory::CreateEncoder failed", E_NOTIMPL);
 }
 
-TEST_F(MockedFactory, EachFailedCreationThrowsItsText)
+TEST_F(MockedImagingFactory, EachFailedCreationThrowsItsText)
 {
     EXPECT_CALL(platform, CreateBitmap).WillOnce(Return(E_OUTOFMEMORY));
     EXPECT_CALL(platform, CreateBitmapFromMemory).WillOnce(Return(E_OUTOFMEMORY));
@@ -82,7 +82,7 @@ TEST_F(MockedFactory, EachFailedCreationThrowsItsText)
         L"ImagingFactory::CreateComponentInfo failed", E_OUTOFMEMORY);
 }
 
-TEST_F(MockedFactory, TypedComponentInfoQueriesThePixelFormatInterfaceAndReleasesTheInfo)
+TEST_F(MockedImagingFactory, TypedComponentInfoQueriesThePixelFormatInterfaceAndReleasesTheInfo)
 {
     Testing::MockPixelFormatInfo info;
     EXPECT_CALL(platform, CreateComponentInfo(GUID_WICPixelFormat48bppRGB, _))
@@ -101,7 +101,7 @@ TEST_F(MockedFactory, TypedComponentInfoQueriesThePixelFormatInterfaceAndRelease
     EXPECT_EQ(info.references, 0);
 }
 
-TEST_F(MockedFactory, FailedQueryThrowsTheQueryErrorAndReleasesTheInfo)
+TEST_F(MockedImagingFactory, FailedQueryThrowsTheQueryErrorAndReleasesTheInfo)
 {
     Testing::MockPixelFormatInfo info;
     EXPECT_CALL(platform, CreateComponentInfo)

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(BitsPerPixel, PixelStride,
                              return std::to_string(param.param.bits) + "bits";
                          });
 
-TEST(PixelFormatInfo, FailedBitsPerPixelThrowsItsText)
+TEST(NativePixelFormatInfo, FailedBitsPerPixelThrowsItsText)
 {
     Testing::MockPixelFormatInfo platform;
     EXPECT_CALL(platform, GetBitsPerPixel).Times(2).WillRepeatedly(Return(WINCODEC_ERR_COMPONENTNOTFOUND));
@@ -54,7 +54,7 @@ TEST(PixelFormatInfo, FailedBitsPerPixelThrowsItsText)
     Testing::ExpectComFailure([&] { info.GetPixelStride(); }, text, WINCODEC_ERR_COMPONENTNOTFOUND);
 }
 
-TEST(PixelFormatInfo, TypedInterfaceIsTheHeldPointerWithoutAReference)
+TEST(NativePixelFormatInfo, TypedInterfaceIsTheHeldPointerWithoutAReference)
 {
     Testing::MockPixelFormatInfo platform;
     const PixelFormatInfo info(&platform);
@@ -78,14 +78,14 @@ struct InfoTraits<PixelFormatInfo> {
 };
 
 template <class Info>
-class InfoReferences : public testing::Test {};
+class NativeInfoReferences : public testing::Test {};
 
 using InfoClasses = testing::Types<ComponentInfo, PixelFormatInfo>;
-TYPED_TEST_SUITE(InfoReferences, InfoClasses);
+TYPED_TEST_SUITE(NativeInfoReferences, InfoClasses);
 
 } // namespace
 
-TYPED_TEST(InfoReferences, RawPointerIsAdoptedTheRestShare)
+TYPED_TEST(NativeInfoReferences, RawPointerIsAdoptedTheRestShare)
 {
     using Platform = typename InfoTraits<TypeParam>::Interface;
     typename InfoTraits<TypeParam>::Mock first;

@@ -126,7 +126,8 @@ TEST(OptionReads, GetOptionsReadsBackWhatSetOptionsWrote)
 TEST(OptionReads, AnEnumerationComesBackAsTheByteThatWasWritten)
 {
     Data written = NoSettings(ImageType::JPEG);
-    written.m_bitmapTransform = boost::make_shared<WICBitmapTransformOptions>(static_cast<WICBitmapTransformOptions>(257));
+    written.m_bitmapTransform =
+        boost::make_shared<WICBitmapTransformOptions>(static_cast<WICBitmapTransformOptions>(257));
     written.m_imageQuality = boost::make_shared<float>(0.25f);
     RecordingPropertyBag bag;
     const Data read = RoundTrip(written, bag);

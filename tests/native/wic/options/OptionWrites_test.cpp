@@ -125,7 +125,8 @@ TEST(OptionWrites, ValuesAreConvertedToTheirVariantTypes)
          With(ImageType::JPEG, [](Data& d) { d.m_bitmapTransform = Value(WICBitmapTransformRotate270); }),
          {Written(L"BitmapTransform", VT_UI1, 3)}},
         {"flip horizontal",
-         With(ImageType::LowQualityJPEG, [](Data& d) { d.m_bitmapTransform = Value(WICBitmapTransformFlipHorizontal); }),
+         With(ImageType::LowQualityJPEG,
+              [](Data& d) { d.m_bitmapTransform = Value(WICBitmapTransformFlipHorizontal); }),
          {Written(L"BitmapTransform", VT_UI1, 8)}},
         {"flip vertical",
          With(ImageType::HighQualityJPEG, [](Data& d) { d.m_bitmapTransform = Value(WICBitmapTransformFlipVertical); }),
@@ -156,7 +157,8 @@ TEST(OptionWrites, ValuesAreConvertedToTheirVariantTypes)
          With(ImageType::TIFF, [](Data& d) { d.m_tiffCompression = Value(WICTiffCompressionLZWHDifferencing); }),
          {Written(L"TiffCompressionMethod", VT_UI1, 7)}},
         {"TIFF method truncated to its low byte",
-         With(ImageType::TIFF, [](Data& d) { d.m_tiffCompression = Value(static_cast<WICTiffCompressionOption>(0x104)); }),
+         With(ImageType::TIFF,
+              [](Data& d) { d.m_tiffCompression = Value(static_cast<WICTiffCompressionOption>(0x104)); }),
          {Written(L"TiffCompressionMethod", VT_UI1, 4)}},
         {"BMP without V5 header",
          With(ImageType::BMP, [](Data& d) { d.m_bmpEnableV5Header32bppBGRA = Value(false); }),
@@ -183,8 +185,8 @@ TEST(OptionWrites, TheThreeJpegTypesWriteTheSame)
 
 TEST(OptionWrites, TiffQualityNotANumberIsWrittenUnchanged)
 {
-    const auto writes = WritesOf(
-        With(ImageType::TIFF, [](Data& d) { d.m_compressionQuality = Value(std::numeric_limits<float>::quiet_NaN()); }));
+    const auto writes = WritesOf(With(
+        ImageType::TIFF, [](Data& d) { d.m_compressionQuality = Value(std::numeric_limits<float>::quiet_NaN()); }));
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].name, L"CompressionQuality");
     EXPECT_EQ(writes[0].valueType, VT_R4);

@@ -50,10 +50,10 @@ TEST(VirtualBagCalls, SetOptionsWritesThroughWriteProperty)
     data.m_bitmapTransform = boost::make_shared<WICBitmapTransformOptions>(WICBitmapTransformFlipVertical);
 
     InSequence order;
-    EXPECT_CALL(options, WriteProperty(BagValue(L"ImageQuality", VT_R4, [](const VARIANT& v) { return v.fltVal == 0.75f; })))
-        .WillOnce(Return(S_OK));
-    EXPECT_CALL(options, WriteProperty(BagValue(L"BitmapTransform", VT_UI1, [](const VARIANT& v) { return v.bVal == 16; })))
-        .WillOnce(Return(S_OK));
+    const auto threeQuarterQuality = [](const VARIANT& v) { return v.fltVal == 0.75f; };
+    const auto flipVertical = [](const VARIANT& v) { return v.bVal == 16; };
+    EXPECT_CALL(options, WriteProperty(BagValue(L"ImageQuality", VT_R4, threeQuarterQuality))).WillOnce(Return(S_OK));
+    EXPECT_CALL(options, WriteProperty(BagValue(L"BitmapTransform", VT_UI1, flipVertical))).WillOnce(Return(S_OK));
     options.SetOptions(data);
 }
 

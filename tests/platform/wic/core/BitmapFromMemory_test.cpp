@@ -15,8 +15,9 @@ std::vector<BYTE> LockedPixels(IWICBitmap* bitmap, UINT* stride = nullptr)
     Owned<IWICBitmapLock> lock;
     EXPECT_EQ(bitmap->Lock(nullptr, WICBitmapLockRead, lock.out()), S_OK);
     const LockedBytes bytes = DataOf(lock.get());
-    if (stride != nullptr)
+    if (stride != nullptr) {
         EXPECT_EQ(lock->GetStride(stride), S_OK);
+    }
     return std::vector<BYTE>(bytes.data, bytes.data + bytes.size);
 }
 

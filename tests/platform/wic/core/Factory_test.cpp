@@ -38,32 +38,14 @@ TEST_F(FactoryTest, WhatTheStandInDoesNotModelIsNotImplemented)
         const char* name;
         std::function<HRESULT(void**)> call;
     } cases[] = {
-        {"CreateDecoderFromFilename",
-         [&](void** out) {
-             return f->CreateDecoderFromFilename(L"x.png", nullptr, 0, WICDecodeMetadataCacheOnDemand,
-                                                 reinterpret_cast<IWICBitmapDecoder**>(out));
-         }},
-        {"CreateDecoderFromStream",
-         [&](void** out) {
-             return f->CreateDecoderFromStream(nullptr, nullptr, WICDecodeMetadataCacheOnDemand,
-                                               reinterpret_cast<IWICBitmapDecoder**>(out));
-         }},
         {"CreateDecoderFromFileHandle",
          [&](void** out) {
              return f->CreateDecoderFromFileHandle(0, nullptr, WICDecodeMetadataCacheOnDemand,
                                                    reinterpret_cast<IWICBitmapDecoder**>(out));
          }},
-        {"CreateDecoder",
-         [&](void** out) {
-             return f->CreateDecoder(GUID_ContainerFormatPng, nullptr, reinterpret_cast<IWICBitmapDecoder**>(out));
-         }},
-        {"CreateFormatConverter",
-         [&](void** out) { return f->CreateFormatConverter(reinterpret_cast<IWICFormatConverter**>(out)); }},
         {"CreateBitmapScaler", [&](void** out) { return f->CreateBitmapScaler(reinterpret_cast<IWICBitmapScaler**>(out)); }},
-        {"CreateBitmapClipper", [&](void** out) { return f->CreateBitmapClipper(reinterpret_cast<IWICBitmapClipper**>(out)); }},
         {"CreateBitmapFlipRotator",
          [&](void** out) { return f->CreateBitmapFlipRotator(reinterpret_cast<IWICBitmapFlipRotator**>(out)); }},
-        {"CreateColorContext", [&](void** out) { return f->CreateColorContext(reinterpret_cast<IWICColorContext**>(out)); }},
         {"CreateColorTransformer",
          [&](void** out) { return f->CreateColorTransformer(reinterpret_cast<IWICColorTransform**>(out)); }},
         {"CreateBitmapFromHBITMAP",

@@ -41,10 +41,11 @@ TEST_F(LockTest, WriteLocksExcludeEveryOtherLockAndReadLocksExcludeWriteLocks)
         IWICBitmapLock* second = Unset<IWICBitmapLock>();
         // Locks exclude each other over the whole bitmap, not only where their regions overlap.
         EXPECT_EQ(bitmap->Lock(&right, c.asked, &second), c.expected) << c.held << " then " << c.asked;
-        if (SUCCEEDED(c.expected))
+        if (SUCCEEDED(c.expected)) {
             second->Release();
-        else
+        } else {
             EXPECT_EQ(second, nullptr);
+        }
     }
 }
 
@@ -104,13 +105,14 @@ TEST_F(LockTest, ARegionStartsAtItsFirstPixelAndEndsWithItsLastRow)
         UINT size;
     } cases[] = {
         {"32bpp inner", GUID_WICPixelFormat32bppPBGRA, 10, 6, {2, 1, 3, 4}, 40, 40 + 8, 40 * 3 + 12},
-        {"24bpp last column", GUID_WICPixelFormat24bppBGR, 5, 3, {4, 0, 1, 3}, 16, 12, 16 * 2 + 3},
-        {"8bpp single pixel", GUID_WICPixelFormat8bppGray, 7, 7, {6, 6, 1, 1}, 8, 8 * 6 + 6, 1},
+        {"24bpp inner column", GUID_WICPixelFormat24bppBGR, 5, 3, {3, 0, 1, 3}, 16, 9, 16 * 2 + 3},
+        {"24bpp last column keeps the padding", GUID_WICPixelFormat24bppBGR, 5, 3, {4, 0, 1, 3}, 16, 12, 16 * 2 + 4},
+        {"8bpp last pixel keeps the padding", GUID_WICPixelFormat8bppGray, 7, 7, {6, 6, 1, 1}, 8, 8 * 6 + 6, 2},
         {"128bpp row", GUID_WICPixelFormat128bppRGBAFloat, 3, 2, {0, 1, 3, 1}, 48, 48, 48},
         {"1bpp from mid-byte", GUID_WICPixelFormatBlackWhite, 20, 3, {3, 1, 10, 2}, 4, 4, 4 + 2},
-        {"1bpp from a byte boundary", GUID_WICPixelFormat1bppIndexed, 20, 3, {8, 0, 12, 3}, 4, 1, 4 * 2 + 2},
+        {"1bpp from a byte boundary to the edge", GUID_WICPixelFormat1bppIndexed, 20, 3, {8, 0, 12, 3}, 4, 1, 4 * 2 + 3},
         {"4bpp odd pixel", GUID_WICPixelFormat4bppGray, 9, 2, {3, 0, 3, 2}, 8, 1, 8 + 2},
-        {"2bpp last pixels", GUID_WICPixelFormat2bppIndexed, 10, 1, {6, 0, 4, 1}, 4, 1, 2},
+        {"2bpp last pixels", GUID_WICPixelFormat2bppIndexed, 10, 1, {6, 0, 4, 1}, 4, 1, 3},
     };
     for (const auto& c : cases) {
         const Owned<IWICBitmap> bitmap = MakeBitmap(c.width, c.height, c.format);
@@ -198,6 +200,23 @@ TEST_F(LockTest, PixelsWrittenThroughAWriteLockAreReadBack)
     ASSERT_EQ(bitmap->CopyPixels(&region, 12, 24, copy.data()), S_OK);
     for (UINT i = 0; i < copy.size(); ++i)
         EXPECT_EQ(copy[i], i + 1);
+}
+
+TEST_F(LockTest, CopyPixelsIsRefusedWhileTheBitmapIsLockedForWriting)
+{
+    const Owned<IWICBitmap> bitmap = MakeBitmap(2, 2, GUID_WICPixelFormat8bppGray);
+    BYTE pixels[8] = {};
+    for (const DWORD flags : {write, readWrite}) {
+        Owned<IWICBitmapLock> lock;
+        ASSERT_EQ(bitmap->Lock(nullptr, flags, lock.out()), S_OK);
+        EXPECT_EQ(bitmap->CopyPixels(nullptr, 4, 8, pixels), WINCODEC_ERR_ALREADYLOCKED) << flags;
+    }
+    Owned<IWICBitmapLock> lock;
+    ASSERT_EQ(bitmap->Lock(nullptr, read, lock.out()), S_OK);
+    EXPECT_EQ(bitmap->CopyPixels(nullptr, 4, 8, pixels), S_OK);
+    lock.reset();
+    EXPECT_EQ(bitmap->CopyPixels(nullptr, 4, 8, pixels), S_OK);
+    EXPECT_EQ(bitmap->Lock(nullptr, write, lock.out()), S_OK);
 }
 
 TEST_F(LockTest, MissingOutPointersOfTheLockAreRefused)

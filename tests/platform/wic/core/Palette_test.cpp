@@ -221,6 +221,9 @@ TEST_F(PaletteTest, FromBitmapWithTransparencyEndsWithTheTransparentColour)
     ASSERT_EQ(colors.size(), 3u);
     EXPECT_EQ(colors.back(), transparent);
     EXPECT_EQ(TraitsOf(palette.get()).alpha, TRUE);
+
+    ASSERT_EQ(palette->InitializeFromBitmap(bitmap.get(), 1, TRUE), S_OK);
+    EXPECT_EQ(ColorsOf(palette.get()), std::vector<WICColor>{transparent});
 }
 
 TEST_F(PaletteTest, FromBitmapReadsIndexedAndGrayBitmaps)
@@ -249,6 +252,20 @@ TEST_F(PaletteTest, FromBitmapReadsIndexedAndGrayBitmaps)
     EXPECT_EQ(colors, (std::vector<WICColor>{black, 0xFF808080u, white}));
 }
 
+TEST_F(PaletteTest, FromBitmapReadsAnyPixelFormat)
+{
+    std::vector<float> pixels = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f};
+    Owned<IWICBitmap> floats;
+    ASSERT_EQ(Factory()->CreateBitmapFromMemory(2, 1, GUID_WICPixelFormat128bppRGBAFloat, 32, 32,
+                                                reinterpret_cast<BYTE*>(pixels.data()), floats.out()),
+              S_OK);
+    const Owned<IWICPalette> palette = MakePalette();
+    ASSERT_EQ(palette->InitializeFromBitmap(floats.get(), 4, FALSE), S_OK);
+    std::vector<WICColor> colors = ColorsOf(palette.get());
+    std::sort(colors.begin(), colors.end());
+    EXPECT_EQ(colors, (std::vector<WICColor>{0xFF0000FFu, 0xFFFF0000u}));
+}
+
 TEST_F(PaletteTest, FromBitmapRefusesBadArguments)
 {
     const Owned<IWICBitmap> bitmap = RowBitmap({black});
@@ -256,8 +273,6 @@ TEST_F(PaletteTest, FromBitmapRefusesBadArguments)
     EXPECT_EQ(palette->InitializeFromBitmap(nullptr, 4, FALSE), E_INVALIDARG);
     EXPECT_EQ(palette->InitializeFromBitmap(bitmap.get(), 0, FALSE), E_INVALIDARG);
     EXPECT_EQ(palette->InitializeFromBitmap(bitmap.get(), 257, FALSE), E_INVALIDARG);
-    const Owned<IWICBitmap> floats = MakeBitmap(2, 2, GUID_WICPixelFormat128bppRGBAFloat);
-    EXPECT_EQ(palette->InitializeFromBitmap(floats.get(), 4, FALSE), WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT);
     const Owned<IWICBitmap> noPalette = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
     EXPECT_EQ(palette->InitializeFromBitmap(noPalette.get(), 4, FALSE), WINCODEC_ERR_PALETTEUNAVAILABLE);
 }

@@ -42,10 +42,12 @@ TEST(PixelFormatTable, RowsDescribeTheirStorageConsistently)
             continue;
         const bool packed = row.encoding == ChannelEncoding::Packed;
         EXPECT_EQ(packed, row.bitsPerChannel == 0) << row.name;
-        if (!packed)
+        if (!packed) {
             EXPECT_LE(row.channelCount * row.bitsPerChannel, row.bitsPerPixel) << row.name;
-        if (row.premultiplied)
+        }
+        if (row.premultiplied) {
             EXPECT_TRUE(row.hasAlpha) << row.name;
+        }
         EXPECT_EQ(row.layout == ChannelLayout::Indexed, row.numeric == WICPixelFormatNumericRepresentationIndexed) << row.name;
     }
 }
@@ -97,8 +99,9 @@ TEST_F(PixelFormatMaskTest, ChannelMasksOfEveryFormatAreDisjointAndInsideThePixe
             }
             EXPECT_TRUE(any) << row.name << " channel " << channel;
         }
-        if (row.bitsPerPixel % 8 != 0 && bytes != 0)
+        if (row.bitsPerPixel % 8 != 0 && bytes != 0) {
             EXPECT_EQ(seen.back() >> (row.bitsPerPixel % 8), 0) << row.name;
+        }
     }
 }
 

@@ -73,8 +73,9 @@ inline std::vector<WICColor> ColorsOf(IWICPalette* palette)
     EXPECT_EQ(palette->GetColorCount(&count), S_OK);
     std::vector<WICColor> colors(count);
     UINT actual = 0;
-    if (count != 0)
+    if (count != 0) {
         EXPECT_EQ(palette->GetColors(count, colors.data(), &actual), S_OK);
+    }
     colors.resize(actual);
     return colors;
 }

@@ -43,15 +43,18 @@ OptionValues DefaultOptions(const ContainerCodec& codec)
     return values;
 }
 
-OptionValues OptionsWith(const ContainerCodec& codec, std::wstring_view name, double value)
+OptionValues OptionsWith(const ContainerCodec& codec,
+                         std::initializer_list<std::pair<std::wstring_view, double>> changes)
 {
     OptionValues values = DefaultOptions(codec);
     const auto options = codec.FrameOptions();
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [&](const OptionDescription& option) { return option.name == name; });
-    if (found == options.end())
-        throw std::invalid_argument("no such frame option");
-    values[static_cast<std::size_t>(found - options.begin())] = value;
+    for (const auto& [name, value] : changes) {
+        const auto found = std::find_if(options.begin(), options.end(),
+                                        [&](const OptionDescription& option) { return option.name == name; });
+        if (found == options.end())
+            throw std::invalid_argument("no such frame option");
+        values[static_cast<std::size_t>(found - options.begin())] = value;
+    }
     return values;
 }
 

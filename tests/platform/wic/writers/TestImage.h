@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace StandIn::Wic::Testing {
@@ -34,7 +36,8 @@ struct TestImage {
 
 // The option values of a codec's frame with every option at its default.
 OptionValues DefaultOptions(const ContainerCodec& codec);
-// The default option values with one option changed.
-OptionValues OptionsWith(const ContainerCodec& codec, std::wstring_view name, double value);
+// The default option values with the named options changed.
+OptionValues OptionsWith(const ContainerCodec& codec,
+                         std::initializer_list<std::pair<std::wstring_view, double>> changes);
 
 } // namespace StandIn::Wic::Testing

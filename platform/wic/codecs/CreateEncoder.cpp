@@ -1,0 +1,42 @@
+// The encoders the imaging component serves, one per container format.
+#include "Services.h"
+#include "codecs/Encoder.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace StandIn::Wic {
+namespace {
+
+struct EncoderEntry {
+    const GUID& container;
+    std::unique_ptr<ContainerCodec> (*make)();
+};
+
+const EncoderEntry encoders[] = {
+    {GUID_ContainerFormatBmp, MakeBmpCodec},   {GUID_ContainerFormatPng, MakePngCodec},
+    {GUID_ContainerFormatJpeg, MakeJpegCodec}, {GUID_ContainerFormatGif, MakeGifCodec},
+    {GUID_ContainerFormatTiff, MakeTiffCodec}, {GUID_ContainerFormatWmp, MakeWmpCodec},
+};
+
+} // namespace
+
+HRESULT CreateEncoder(REFGUID containerFormat, IWICBitmapEncoder** encoder)
+{
+    if (encoder == nullptr)
+        return E_INVALIDARG;
+    *encoder = nullptr;
+    try {
+        const auto found = std::find_if(std::begin(encoders), std::end(encoders),
+                                        [&](const EncoderEntry& row) { return row.container == containerFormat; });
+        std::unique_ptr<ContainerCodec> codec = found != std::end(encoders) ? found->make() : nullptr;
+        if (!codec)
+            return WINCODEC_ERR_COMPONENTNOTFOUND;
+        *encoder = new Encoder(std::move(codec));
+        return S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+} // namespace StandIn::Wic

@@ -1,0 +1,151 @@
+#include <Nimbrel.Core.Graphics.DirectX.h>
+
+#include "native/wic/BitmapCreateOptions.h"
+#include "native/wic/MemoryBlock_BitmapCreateOptions.h"
+
+#include <wincodec.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Nimbrel::Core::Graphics::DirectX::WIC::Types;
+using System::gcnew;
+using System::ref;
+using Key = PixelFormat::Key;
+
+namespace {
+
+struct DefaultsCase {
+    const char* name;
+    std::function<ref<BitmapProperties>()> make;
+    std::uint32_t width;
+    BitmapProperties::CacheOption cacheOption;
+    Key format;
+};
+
+const DefaultsCase BitmapDefaults[] = {
+    {"()", [] { return gcnew<BitmapProperties>(); }, 0, BitmapProperties::CacheOption::CacheOnDemand,
+     Key::Format32bppPBGRA},
+    {"(w,h)", [] { return gcnew<BitmapProperties>(7u, 7u); }, 7, BitmapProperties::CacheOption::CacheOnDemand,
+     Key::Format32bppPBGRA},
+    {"(w,h,cache)", [] { return gcnew<BitmapProperties>(7u, 7u, BitmapProperties::CacheOption::NoCache); }, 7,
+     BitmapProperties::CacheOption::NoCache, Key::Format32bppPBGRA},
+    {"(w,h,format)", [] { return gcnew<BitmapProperties>(7u, 7u, PixelFormat::Format(Key::Format8bppGray)); }, 7,
+     BitmapProperties::CacheOption::CacheOnDemand, Key::Format8bppGray},
+    {"(w,h,cache,format)",
+     [] {
+         return gcnew<BitmapProperties>(7u, 7u, BitmapProperties::CacheOption::CacheOnLoad,
+                                        PixelFormat::Format(Key::Format24bppBGR));
+     },
+     7, BitmapProperties::CacheOption::CacheOnLoad, Key::Format24bppBGR},
+};
+
+struct MemoryDefaultsCase {
+    const char* name;
+    std::function<ref<MemoryBlockBitmapProperties>()> make;
+    std::uint32_t width;
+    MemoryBlockBitmapProperties::CacheOption cacheOption;
+    Key format;
+};
+
+using MemoryCache = MemoryBlockBitmapProperties::CacheOption;
+
+const MemoryDefaultsCase MemoryDefaults[] = {
+    {"()", [] { return gcnew<MemoryBlockBitmapProperties>(); }, 0, MemoryCache::CacheOnDemand, Key::Format32bppPBGRA},
+    {"(w,h)", [] { return gcnew<MemoryBlockBitmapProperties>(7u, 7u); }, 7, MemoryCache::CacheOnDemand,
+     Key::Format32bppPBGRA},
+    {"(w,h,cache)", [] { return gcnew<MemoryBlockBitmapProperties>(7u, 7u, MemoryCache::NoCache); }, 7,
+     MemoryCache::NoCache, Key::Format32bppPBGRA},
+    {"(w,h,format)",
+     [] { return gcnew<MemoryBlockBitmapProperties>(7u, 7u, PixelFormat::Format(Key::Format8bppGray)); }, 7,
+     MemoryCache::CacheOnDemand, Key::Format8bppGray},
+    {"(w,h,cache,format)",
+     [] {
+         return gcnew<MemoryBlockBitmapProperties>(7u, 7u, MemoryCache::CacheOnLoad,
+                                                   PixelFormat::Format(Key::Format24bppBGR));
+     },
+     7, MemoryCache::CacheOnLoad, Key::Format24bppBGR},
+};
+
+} // namespace
+
+TEST(BitmapProperties, ConstructorsFillTheDefaults)
+{
+    for (const DefaultsCase& defaults : BitmapDefaults) {
+        SCOPED_TRACE(defaults.name);
+        const auto properties = defaults.make();
+        EXPECT_EQ(properties->get_Width(), defaults.width);
+        EXPECT_EQ(properties->get_Height(), defaults.width);
+        EXPECT_EQ(properties->get_CachingOption(), defaults.cacheOption);
+        EXPECT_TRUE(System::Object::ReferenceEquals(properties->get_Format(), PixelFormat::Format(defaults.format)));
+    }
+}
+
+TEST(MemoryBlockBitmapProperties, ConstructorsFillTheDefaults)
+{
+    for (const MemoryDefaultsCase& defaults : MemoryDefaults) {
+        SCOPED_TRACE(defaults.name);
+        const auto properties = defaults.make();
+        EXPECT_EQ(properties->get_Width(), defaults.width);
+        EXPECT_EQ(properties->get_Height(), defaults.width);
+        EXPECT_EQ(properties->get_CachingOption(), defaults.cacheOption);
+        EXPECT_TRUE(System::Object::ReferenceEquals(properties->get_Format(), PixelFormat::Format(defaults.format)));
+        EXPECT_EQ(properties->get_Stride(), 0u);
+        EXPECT_EQ(properties->get_BufferSize(), 0u);
+        EXPECT_FALSE(properties->get_BufferAddress());
+    }
+}
+
+TEST(BitmapProperties, CacheOptionsKeepTheImagingNumbers)
+{
+    const std::pair<BitmapProperties::CacheOption, WICBitmapCreateCacheOption> cases[] = {
+        {BitmapProperties::CacheOption::NoCache, WICBitmapNoCache},
+        {BitmapProperties::CacheOption::CacheOnDemand, WICBitmapCacheOnDemand},
+        {BitmapProperties::CacheOption::CacheOnLoad, WICBitmapCacheOnLoad},
+    };
+    for (const auto& [managed, native] : cases) {
+        const auto properties = gcnew<BitmapProperties>(1u, 1u, managed);
+        EXPECT_EQ(properties->get_WICCacheOption(), native);
+        EXPECT_EQ(properties->GetCreateOptions().cacheOption, native);
+        const auto block = gcnew<MemoryBlockBitmapProperties>(1u, 1u, static_cast<MemoryCache>(managed));
+        EXPECT_EQ(block->get_WICCacheOption(), native);
+    }
+}
+
+TEST(BitmapProperties, CreateOptionsCarrySizeAndFormat)
+{
+    const auto properties = gcnew<BitmapProperties>(640u, 480u, PixelFormat::Format(Key::Format32bppRGBA));
+    const Implementation::WIC::BitmapCreateOptions options = properties->GetCreateOptions();
+    EXPECT_EQ(options.width, 640u);
+    EXPECT_EQ(options.height, 480u);
+    EXPECT_EQ(options.pixelFormat, GUID_WICPixelFormat32bpp4Channels);
+
+    properties->set_Format(nullptr);
+    EXPECT_THROW(properties->GetCreateOptions(), System::NullReferenceException);
+}
+
+TEST(MemoryBlockBitmapProperties, CreateOptionsPointAtTheFirstByte)
+{
+    const auto pixels = gcnew<System::array<std::uint8_t>>(24);
+    const auto block = gcnew<MemoryBlockBitmapProperties>(2u, 3u, MemoryCache::NoCache,
+                                                          PixelFormat::Format(Key::Format24bppRGB), 8u, 24u, pixels);
+    const Implementation::WIC::MemoryBlock_BitmapCreateOptions options = block->GetCreateOptions();
+    EXPECT_EQ(options.width, 2u);
+    EXPECT_EQ(options.height, 3u);
+    EXPECT_EQ(options.pixelFormat, GUID_WICPixelFormat24bppRGB);
+    EXPECT_EQ(options.stride, 8u);
+    EXPECT_EQ(options.bufferSize, 24u);
+    EXPECT_EQ(options.bufferAddress, &pixels[0]);
+}
+
+TEST(MemoryBlockBitmapProperties, CreateOptionsNeedPixelsAndAFormat)
+{
+    const auto block = gcnew<MemoryBlockBitmapProperties>(1u, 1u);
+    EXPECT_THROW(block->GetCreateOptions(), System::NullReferenceException);
+    block->set_BufferAddress(gcnew<System::array<std::uint8_t>>(0));
+    EXPECT_THROW(block->GetCreateOptions(), System::IndexOutOfRangeException);
+    block->set_BufferAddress(gcnew<System::array<std::uint8_t>>(4));
+    block->set_Format(nullptr);
+    EXPECT_THROW(block->GetCreateOptions(), System::NullReferenceException);
+}
