@@ -9,6 +9,7 @@
 #include "utility/InteropMarshaller.h"
 #include "utility/NativeHandle.h"
 #include "wic/WICBitmap.h"
+#include "wic/types/BitmapEncodingOptions.h"
 #include "wic/types/BitmapProperties.h"
 #include "wic/types/MemoryBlockBitmapProperties.h"
 #include "wic/types/PixelFormat.h"

@@ -69,7 +69,10 @@ std::optional<TiffFile> DecodeTiff(Bytes bytes)
         return std::nullopt;
     TiffFile file;
     file.compression = Field<uint16_t>(tiff.get(), TIFFTAG_COMPRESSION);
-    file.predictor = Field<uint16_t>(tiff.get(), TIFFTAG_PREDICTOR);
+    // Only the LZW and Deflate codecs know the predictor tag.
+    if (file.compression == COMPRESSION_LZW || file.compression == COMPRESSION_ADOBE_DEFLATE ||
+        file.compression == COMPRESSION_DEFLATE)
+        file.predictor = Field<uint16_t>(tiff.get(), TIFFTAG_PREDICTOR);
     file.bitsPerSample = Field<uint16_t>(tiff.get(), TIFFTAG_BITSPERSAMPLE);
     file.samplesPerPixel = Field<uint16_t>(tiff.get(), TIFFTAG_SAMPLESPERPIXEL);
     file.photometric = Field<uint16_t>(tiff.get(), TIFFTAG_PHOTOMETRIC);

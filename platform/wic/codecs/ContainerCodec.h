@@ -22,7 +22,8 @@ struct OptionDescription {
 // The option values of one frame, in the order of the container's OptionDescription table.
 using OptionValues = std::vector<double>;
 
-// One frame's pixels, already in the format the container chose (NearestFormat).
+// One frame's pixels, already in the format the container chose (FrameFormat), or kept in a stored
+// format the container reads as that one (ReadsStoredFormat).
 struct FrameImage {
     UINT width = 0;
     UINT height = 0;

@@ -1,4 +1,8 @@
-// The encoders the imaging component serves, one per container format.
+// The encoders the imaging component serves, one per container format. Their choices: frames are
+// kept in memory until the encoder's Commit writes the file (every cache option behaves alike);
+// a frame without a resolution is 96 dots per inch; indexed frames without a palette get one by
+// median cut of the source's colours (an entry for transparency when needed); JPEG writes quality
+// ImageQuality x 100 with 4:2:0 chroma by default; PNG leaves the filter to libpng unless asked.
 #include "Services.h"
 #include "codecs/Encoder.h"
 

@@ -6,12 +6,22 @@
 #include "decoders/StreamBytes.h"
 
 namespace StandIn::Wic {
+namespace {
+
+// Empties the caller's out pointer; false when there is none.
+bool Clear(IWICBitmapDecoder** decoder)
+{
+    if (decoder != nullptr)
+        *decoder = nullptr;
+    return decoder != nullptr;
+}
+
+} // namespace
 
 HRESULT CreateDecoder(REFGUID containerFormat, IWICBitmapDecoder** decoder)
 {
-    if (decoder == nullptr)
+    if (!Clear(decoder))
         return E_POINTER;
-    *decoder = nullptr;
     const ContainerReader* reader = FindReader(containerFormat);
     if (reader == nullptr)
         return WINCODEC_ERR_COMPONENTNOTFOUND;
@@ -21,9 +31,8 @@ HRESULT CreateDecoder(REFGUID containerFormat, IWICBitmapDecoder** decoder)
 
 HRESULT CreateDecoderFromStream(IStream* stream, WICDecodeOptions options, IWICBitmapDecoder** decoder)
 {
-    if (decoder == nullptr)
+    if (!Clear(decoder))
         return E_POINTER;
-    *decoder = nullptr;
     if (stream == nullptr)
         return E_INVALIDARG;
     std::vector<BYTE> head;
@@ -41,9 +50,8 @@ HRESULT CreateDecoderFromStream(IStream* stream, WICDecodeOptions options, IWICB
 
 HRESULT CreateDecoderFromFilename(LPCWSTR fileName, WICDecodeOptions options, IWICBitmapDecoder** decoder)
 {
-    if (decoder == nullptr)
+    if (!Clear(decoder))
         return E_POINTER;
-    *decoder = nullptr;
     Reference<IWICStream> stream;
     if (const HRESULT hr = OpenForReading(fileName, stream); FAILED(hr))
         return hr;

@@ -220,14 +220,33 @@ UINT FrameRow(const Header& header, UINT stored, UINT height)
     return header.height < 0 ? stored : height - 1 - stored;
 }
 
-HRESULT ReadRows(const ByteReader& file, const Header& header, bool spread, DecodedFrame& frame)
+// Uncompressed rows: each padded to 4 bytes, the last one perhaps not.
+struct StoredRows {
+    UINT64 stride;
+    UINT64 lastRowBytes;
+};
+
+StoredRows StoredRowsOf(const Header& header)
+{
+    const UINT64 rowBits = static_cast<UINT64>(header.width) * header.bitCount;
+    return {(rowBits + 31) / 32 * 4, (rowBits + 7) / 8};
+}
+
+// Whether the file holds every uncompressed row, checked before anything is allocated for them.
+bool HoldsRows(const ByteReader& file, const Header& header, UINT64 height)
+{
+    const StoredRows rows = StoredRowsOf(header);
+    const std::size_t size = file.Bytes().size();
+    if (header.pixelOffset > size || rows.stride == 0)
+        return false;
+    const UINT64 available = size - header.pixelOffset;
+    return height - 1 <= available / rows.stride && rows.stride * (height - 1) + rows.lastRowBytes <= available;
+}
+
+void ReadRows(const ByteReader& file, const Header& header, bool spread, DecodedFrame& frame)
 {
     const UINT height = frame.Layout().height;
-    const UINT64 rowBits = static_cast<UINT64>(header.width) * header.bitCount;
-    const UINT64 storedStride = (rowBits + 31) / 32 * 4;
-    const UINT64 lastRowBytes = (rowBits + 7) / 8;
-    if (!file.Has(header.pixelOffset, storedStride * (height - 1) + lastRowBytes))
-        return WINCODEC_ERR_BADIMAGE;
+    const auto [storedStride, lastRowBytes] = StoredRowsOf(header);
     for (UINT stored = 0; stored < height; ++stored) {
         const std::size_t at = header.pixelOffset + stored * storedStride;
         BYTE* row = frame.Row(FrameRow(header, stored, height));
@@ -236,7 +255,6 @@ HRESULT ReadRows(const ByteReader& file, const Header& header, bool spread, Deco
         else
             std::memcpy(row, file.Bytes().data() + at, lastRowBytes);
     }
-    return S_OK;
 }
 
 // Writes one palette index of a run-length encoded image; pixels outside the image are dropped.
@@ -282,11 +300,12 @@ private:
     UINT m_y = 0;
 };
 
-// The pixels of one encoded byte: one for 8-bit runs, two nibbles for 4-bit runs.
-void PutPixels(RunWriter& writer, BYTE value, UINT count, UINT bitCount)
+// Pixel i of a run: 8-bit runs repeat one index, 4-bit runs alternate the byte's two nibbles.
+BYTE RunPixel(BYTE packed, UINT i, UINT bitCount)
 {
-    for (UINT i = 0; i < count; ++i)
-        writer.Put(bitCount == 8 ? value : static_cast<BYTE>(i % 2 == 0 ? value >> 4 : value & 0x0f));
+    if (bitCount == 8)
+        return packed;
+    return static_cast<BYTE>(i % 2 == 0 ? packed >> 4 : packed & 0x0f);
 }
 
 // Run-length encoded rows: pairs of (count, index), escapes for line end, image end, moves and
@@ -301,7 +320,8 @@ HRESULT ReadRuns(const ByteReader& file, const Header& header, DecodedFrame& fra
         const BYTE value = file.U8(at + 1);
         at += 2;
         if (count != 0) {
-            PutPixels(writer, value, count, bitCount);
+            for (UINT i = 0; i < count; ++i)
+                writer.Put(RunPixel(value, i, bitCount));
             continue;
         }
         switch (value) {
@@ -320,10 +340,8 @@ HRESULT ReadRuns(const ByteReader& file, const Header& header, DecodedFrame& fra
             const std::size_t bytes = bitCount == 8 ? value : (value + 1u) / 2;
             if (!file.Has(at, bytes))
                 return WINCODEC_ERR_BADIMAGE;
-            for (UINT i = 0; i < value; ++i) {
-                const BYTE packed = file.U8(at + (bitCount == 8 ? i : i / 2));
-                writer.Put(bitCount == 8 ? packed : static_cast<BYTE>(i % 2 == 0 ? packed >> 4 : packed & 0x0f));
-            }
+            for (UINT i = 0; i < value; ++i)
+                writer.Put(RunPixel(file.U8(at + (bitCount == 8 ? i : i / 2)), i, bitCount));
             at += (bytes + 1) / 2 * 2;
             break;
         }
@@ -349,6 +367,9 @@ HRESULT ReadBmp(std::span<const BYTE> bytes, DecodedImage& image)
     const INT64 height = header.height < 0 ? -header.height : header.height;
     if (height > std::numeric_limits<INT32>::max())
         return WINCODEC_ERR_BADHEADER;
+    const bool runs = header.compression == RLE8 || header.compression == RLE4;
+    if (!runs && !HoldsRows(file, header, static_cast<UINT64>(height)))
+        return WINCODEC_ERR_BADIMAGE;
     auto frame = std::make_shared<DecodedFrame>();
     if (const HRESULT hr = frame->Allocate(static_cast<UINT>(header.width), static_cast<UINT>(height), *format); FAILED(hr))
         return hr;
@@ -359,9 +380,12 @@ HRESULT ReadBmp(std::span<const BYTE> bytes, DecodedImage& image)
             return hr;
         frame->palette = std::move(palette);
     }
-    const bool runs = header.compression == RLE8 || header.compression == RLE4;
-    if (const HRESULT hr = runs ? ReadRuns(file, header, *frame) : ReadRows(file, header, spread, *frame); FAILED(hr))
-        return hr;
+    if (runs) {
+        if (const HRESULT hr = ReadRuns(file, header, *frame); FAILED(hr))
+            return hr;
+    } else {
+        ReadRows(file, header, spread, *frame);
+    }
     image.frames.push_back(std::move(frame));
     return S_OK;
 }

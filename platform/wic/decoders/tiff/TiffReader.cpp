@@ -243,9 +243,11 @@ HRESULT ReadTiles(TIFF* tiff, DecodedFrame& frame)
 
 void ApplyFix(Fix fix, DecodedFrame& frame)
 {
+    if (fix == Fix::None)
+        return;
     const BitmapLayout& layout = frame.Layout();
     const UINT pixelBytes = layout.format->bitsPerPixel / 8;
-    for (UINT y = 0; y < layout.height && fix != Fix::None; ++y) {
+    for (UINT y = 0; y < layout.height; ++y) {
         BYTE* row = frame.Row(y);
         if (fix == Fix::Invert)
             std::transform(row, row + layout.rowBytes, row, [](BYTE v) { return static_cast<BYTE>(~v); });

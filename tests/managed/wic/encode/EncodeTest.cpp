@@ -93,7 +93,14 @@ struct ContainerRow {
     const char* name;
     bool lossless;
     std::optional<RgbaImage> (*decode)(const Bytes& bytes);
+    // Whether the bytes end where the file's own structure says it ends; null when it does not say.
+    bool (*endsAtFileEnd)(const Bytes& bytes);
 };
+
+bool EndsWith(const Bytes& bytes, std::initializer_list<std::uint8_t> trailer)
+{
+    return bytes.size() >= trailer.size() && std::equal(trailer.begin(), trailer.end(), bytes.end() - trailer.size());
+}
 
 template <class File>
 std::optional<RgbaImage> ImageOf(const std::optional<File>& file)
@@ -102,12 +109,23 @@ std::optional<RgbaImage> ImageOf(const std::optional<File>& file)
 }
 
 const ContainerRow ContainerRows[] = {
-    {Container::BMP, "BMP", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeBmp(b)); }},
-    {Container::PNG, "PNG", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodePng(b)); }},
-    {Container::JPEG, "JPEG", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJpeg(b)); }},
-    {Container::GIF, "GIF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeGif(b)); }},
-    {Container::TIFF, "TIFF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeTiff(b)); }},
-    {Container::JXR, "JXR", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJxr(b)); }},
+    {Container::BMP, "BMP", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeBmp(b)); },
+     [](const Bytes& b) {
+         const auto bmp = Testing::Decoders::DecodeBmp(b);
+         return bmp && bmp->fileSize == b.size();
+     }},
+    {Container::PNG, "PNG", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodePng(b)); },
+     [](const Bytes& b) {
+         return EndsWith(b, {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+     }},
+    {Container::JPEG, "JPEG", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJpeg(b)); },
+     [](const Bytes& b) {
+         return EndsWith(b, {0xFF, 0xD9});
+     }},
+    {Container::GIF, "GIF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeGif(b)); },
+     [](const Bytes& b) { return EndsWith(b, {0x3B}); }},
+    {Container::TIFF, "TIFF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeTiff(b)); }, nullptr},
+    {Container::JXR, "JXR", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJxr(b)); }, nullptr},
 };
 
 const ContainerRow& RowOf(Container container)
@@ -151,6 +169,12 @@ std::array<std::uint8_t, 4> PatternPixel(Key format, std::uint32_t x, std::uint3
 }
 
 std::optional<RgbaImage> Decode(Container container, const Bytes& bytes) { return RowOf(container).decode(bytes); }
+
+std::optional<bool> EndsAtFileEnd(Container container, const Bytes& bytes)
+{
+    const auto check = RowOf(container).endsAtFileEnd;
+    return check != nullptr ? std::optional<bool>(check(bytes)) : std::nullopt;
+}
 
 Difference CompareWithPattern(const RgbaImage& image, Key format)
 {
@@ -217,8 +241,13 @@ ref<BitmapEncodingOptions> EncodeTest::Options(Container container, const Config
 
 Bytes EncodeTest::Encode(const ref<WICBitmap>& bitmap, Container container, const Configure& configure)
 {
-    auto encoded = context->EncodeBitmapAndExtractBuffer(bitmap, Options(container, configure));
-    return Bytes(encoded->begin(), encoded->end());
+    try {
+        auto encoded = context->EncodeBitmapAndExtractBuffer(bitmap, Options(container, configure));
+        return Bytes(encoded->begin(), encoded->end());
+    } catch (const System::Exception& error) {
+        ADD_FAILURE() << error.get_Message().ToUtf8();
+        return {};
+    }
 }
 
 } // namespace EncodeTesting

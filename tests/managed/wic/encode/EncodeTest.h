@@ -48,6 +48,9 @@ std::array<std::uint8_t, 4> PatternPixel(Key format, std::uint32_t x, std::uint3
 
 // The container's own decoder; nullopt when it cannot read the bytes.
 std::optional<RgbaImage> Decode(Container container, const Bytes& bytes);
+// Whether the bytes end exactly where the file's structure ends (BMP's size field, PNG's IEND
+// chunk, JPEG's end-of-image marker, GIF's trailer); nullopt for containers that do not say.
+std::optional<bool> EndsAtFileEnd(Container container, const Bytes& bytes);
 
 // The largest per-channel difference between the image and the pattern, and the mean one.
 struct Difference {
@@ -70,6 +73,7 @@ protected:
     System::ref<WICBitmap> FilledBitmap(Key format, std::uint32_t width, std::uint32_t height,
                                         const std::function<void(std::uint8_t*, std::uint32_t)>& fill);
 
+    // The encoded bytes; a failed encode is a test failure with its message, and gives no bytes.
     Bytes Encode(const System::ref<WICBitmap>& bitmap, Container container, const Configure& configure = {});
     static System::ref<BitmapEncodingOptions> Options(Container container, const Configure& configure = {});
 };

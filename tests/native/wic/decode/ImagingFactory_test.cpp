@@ -29,7 +29,7 @@ constexpr GUID vendor{0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
 constexpr GUID metadataFormat{0x87654321, 0x4321, 0x8765, {8, 7, 6, 5, 4, 3, 2, 1}};
 
 // A factory made by the stand-in whose platform factory is then replaced by a mock.
-class MockedFactory : public Testing::ComTest {
+class MockedDecodingFactory : public Testing::ComTest {
 public: // the case tables reach the doubles
     StrictMock<Testing::MockImagingFactory> platform;
     ImagingFactory factory;
@@ -44,97 +44,97 @@ public: // the case tables reach the doubles
 
 struct FailureCase {
     const char* operation;
-    std::function<void(MockedFactory&, HRESULT)> expectCall;
-    std::function<void(MockedFactory&)> call;
+    std::function<void(MockedDecodingFactory&, HRESULT)> expectCall;
+    std::function<void(MockedDecodingFactory&)> call;
     const wchar_t* text;
 };
 
 } // namespace
 
-TEST_F(MockedFactory, EachOperationPassesItsArgumentsAndThrowsItsTextWithTheCode)
+TEST_F(MockedDecodingFactory, EachOperationPassesItsArgumentsAndThrowsItsTextWithTheCode)
 {
     const FailureCase cases[] = {
         {"CreateBitmap from a source",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateBitmapFromSource(NotNull(), WICBitmapCacheOnDemand, NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) {
+         [](MockedDecodingFactory& t) {
              Testing::MockBitmapSource source;
              t.factory.CreateBitmap(Interface<IWICBitmapSource>(&source), WICBitmapCacheOnDemand);
          },
          L"ImagingFactory::CreateBitmap failed"},
         {"CreateDecoder without a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateDecoder(GUID_ContainerFormatTiff, IsNull(), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) { t.factory.CreateDecoder(GUID_ContainerFormatTiff); }, L"ImagingFactory::CreateDecoder failed"},
+         [](MockedDecodingFactory& t) { t.factory.CreateDecoder(GUID_ContainerFormatTiff); }, L"ImagingFactory::CreateDecoder failed"},
         {"CreateDecoder with a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateDecoder(GUID_ContainerFormatTiff, Pointee(vendor), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) { t.factory.CreateDecoder(GUID_ContainerFormatTiff, vendor); },
+         [](MockedDecodingFactory& t) { t.factory.CreateDecoder(GUID_ContainerFormatTiff, vendor); },
          L"ImagingFactory::CreateDecoder failed"},
         {"CreateEncoder with a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateEncoder(GUID_ContainerFormatGif, Pointee(vendor), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) { t.factory.CreateEncoder(GUID_ContainerFormatGif, vendor); },
+         [](MockedDecodingFactory& t) { t.factory.CreateEncoder(GUID_ContainerFormatGif, vendor); },
          L"ImagingFactory::CreateEncoder failed"},
         {"CreateFastMetadataEncoder from a decoder",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateFastMetadataEncoderFromDecoder(NotNull(), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) {
+         [](MockedDecodingFactory& t) {
              Testing::MockBitmapDecoder decoder;
              Interface<IWICBitmapDecoder> holder(&decoder);
              t.factory.CreateFastMetadataEncoder(holder);
          },
          L"ImagingFactory::CreateFastMetadataEncoder failed"},
         {"CreateFastMetadataEncoder from a frame",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateFastMetadataEncoderFromFrameDecode(NotNull(), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) {
+         [](MockedDecodingFactory& t) {
              Testing::MockBitmapFrameDecode frame;
              Interface<IWICBitmapFrameDecode> holder(&frame);
              t.factory.CreateFastMetadataEncoder(holder);
          },
          L"ImagingFactory::CreateFastMetadataEncoder failed"},
         {"CreatePalette",
-         [](MockedFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreatePalette(NotNull())).WillOnce(Return(hr)); },
-         [](MockedFactory& t) { t.factory.CreatePalette(); }, L"ImagingFactory::CreatePalette failed"},
+         [](MockedDecodingFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreatePalette(NotNull())).WillOnce(Return(hr)); },
+         [](MockedDecodingFactory& t) { t.factory.CreatePalette(); }, L"ImagingFactory::CreatePalette failed"},
         {"CreateColorContext",
-         [](MockedFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreateColorContext(NotNull())).WillOnce(Return(hr)); },
-         [](MockedFactory& t) { t.factory.CreateColorContext(); }, L"ImagingFactory::CreateColorContext failed"},
+         [](MockedDecodingFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreateColorContext(NotNull())).WillOnce(Return(hr)); },
+         [](MockedDecodingFactory& t) { t.factory.CreateColorContext(); }, L"ImagingFactory::CreateColorContext failed"},
         {"CreateFormatConverter",
-         [](MockedFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreateFormatConverter(NotNull())).WillOnce(Return(hr)); },
-         [](MockedFactory& t) { t.factory.CreateFormatConverter(); }, L"ImagingFactory::CreateFormatConverter failed"},
+         [](MockedDecodingFactory& t, HRESULT hr) { EXPECT_CALL(t.platform, CreateFormatConverter(NotNull())).WillOnce(Return(hr)); },
+         [](MockedDecodingFactory& t) { t.factory.CreateFormatConverter(); }, L"ImagingFactory::CreateFormatConverter failed"},
         {"CreateQueryWriter without a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateQueryWriter(metadataFormat, IsNull(), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) { t.factory.CreateQueryWriter(metadataFormat); }, L"ImagingFactory::CreateQueryWriter failed"},
+         [](MockedDecodingFactory& t) { t.factory.CreateQueryWriter(metadataFormat); }, L"ImagingFactory::CreateQueryWriter failed"},
         {"CreateQueryWriter with a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateQueryWriter(metadataFormat, Pointee(vendor), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) { t.factory.CreateQueryWriter(metadataFormat, vendor); },
+         [](MockedDecodingFactory& t) { t.factory.CreateQueryWriter(metadataFormat, vendor); },
          L"ImagingFactory::CreateQueryWriter failed"},
         {"CreateQueryWriter from a reader",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateQueryWriterFromReader(NotNull(), IsNull(), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) {
+         [](MockedDecodingFactory& t) {
              Testing::MockMetadataQueryWriter reader;
              Interface<IWICMetadataQueryReader> holder(&reader);
              t.factory.CreateQueryWriter(holder);
          },
          L"ImagingFactory::CreateQueryWriter failed"},
         {"CreateQueryWriter from a reader with a vendor",
-         [](MockedFactory& t, HRESULT hr) {
+         [](MockedDecodingFactory& t, HRESULT hr) {
              EXPECT_CALL(t.platform, CreateQueryWriterFromReader(NotNull(), Pointee(vendor), NotNull())).WillOnce(Return(hr));
          },
-         [](MockedFactory& t) {
+         [](MockedDecodingFactory& t) {
              Testing::MockMetadataQueryWriter reader;
              Interface<IWICMetadataQueryReader> holder(&reader);
              t.factory.CreateQueryWriter(holder, vendor);
@@ -149,7 +149,7 @@ TEST_F(MockedFactory, EachOperationPassesItsArgumentsAndThrowsItsTextWithTheCode
     }
 }
 
-TEST_F(MockedFactory, CreatedObjectsAreAdoptedWithoutAnAddedReference)
+TEST_F(MockedDecodingFactory, CreatedObjectsAreAdoptedWithoutAnAddedReference)
 {
     Testing::MockBitmapDecoder decoder;
     Testing::MockFormatConverter converter;

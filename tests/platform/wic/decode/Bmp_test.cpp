@@ -194,6 +194,7 @@ TEST_F(Bmp, DamagedFilesFailWithTheDocumentedCodes)
     const BmpFile zeroWidth{.width = 0, .height = 2};
     const BmpFile jpegInside{.width = 2, .height = 2, .bitCount = 0, .compression = 4};
     const BmpFile badBitCount{.width = 2, .height = 2, .bitCount = 7};
+    const BmpFile hugeInTinyFile{.width = 30000, .height = 30000, .pixels = std::vector<BYTE>(16)};
     std::vector<BYTE> endlessRuns = Build({.width = 2, .height = 2, .bitCount = 8, .compression = 1,
                                            .palette = {0, 0}, .pixels = {2, 1}});
 
@@ -208,6 +209,7 @@ TEST_F(Bmp, DamagedFilesFailWithTheDocumentedCodes)
         {"zero width", Build(zeroWidth), WINCODEC_ERR_BADHEADER},
         {"embedded JPEG", Build(jpegInside), WINCODEC_ERR_UNKNOWNIMAGEFORMAT},
         {"7 bits per pixel", Build(badBitCount), WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT},
+        {"a huge image in a tiny file", Build(hugeInTinyFile), WINCODEC_ERR_BADIMAGE},
         {"runs without an end", endlessRuns, WINCODEC_ERR_BADIMAGE},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,7 @@ struct Trip {
     std::vector<EncodeOption> options{};
 };
 
-class RoundTrip : public DecodeTest {
+class DecodeRoundTrip : public DecodeTest {
 protected:
     // The pattern, made valid for the format: premultiplied colour never above its alpha, and
     // smooth for lossy containers.
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(RoundTrip, EveryContainerDecodesWhatItsEncoderWrote)
+TEST_F(DecodeRoundTrip, EveryContainerDecodesWhatItsEncoderWrote)
 {
     const Trip trips[] = {
         {"BMP 24bppBGR", &GUID_ContainerFormatBmp, &GUID_WICPixelFormat24bppBGR, 0},
@@ -96,7 +96,7 @@ TEST_F(RoundTrip, EveryContainerDecodesWhatItsEncoderWrote)
     }
 }
 
-TEST_F(RoundTrip, IndexedImagesKeepTheirColours)
+TEST_F(DecodeRoundTrip, IndexedImagesKeepTheirColours)
 {
     std::vector<WICColor> colours;
     for (WICColor i = 0; i < 16; ++i)
