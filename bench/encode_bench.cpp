@@ -244,8 +244,17 @@ BENCHMARK(DirectJpeg)->Name("libjpeg")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Repetitions interleaved at random, so that a change in the machine's load falls on both roads
+    // alike; the median of each stands for it. Flags given on the command line come later and win.
+    std::vector<char*> arguments{argv[0]};
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    char repetitions[] = "--benchmark_repetitions=9";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.end(), {interleaved, repetitions, aggregatesOnly});
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
         return 1;

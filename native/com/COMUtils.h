@@ -1,6 +1,7 @@
-// The HRESULT check of the native layer: a failed result becomes com_runtime_error.
+// The HRESULT checks of the native layer: a failed result becomes com_runtime_error.
 #pragma once
 
+#include "Interface.h"
 #include "exceptions/com_runtime_error.h"
 
 #include <string>
@@ -11,6 +12,16 @@ class COMUtils {
 public:
     // Throws com_runtime_error(message, hr) when hr < 0.
     static void CheckResult(HRESULT hr, const std::wstring& message);
+
+    // Calls a platform method that delivers a new object through the out pointer it is given
+    // (call(&out) returns the HRESULT); a failure throws, the result adopts the delivered reference.
+    template <class T, class Call>
+    static Interface<T> Delivered(Call&& call, const std::wstring& message)
+    {
+        T* delivered = nullptr;
+        CheckResult(call(&delivered), message);
+        return Interface<T>(delivered);
+    }
 };
 
 } // namespace Implementation::COM

@@ -20,15 +20,6 @@ constexpr const wchar_t* GetPreview = L"AbstractBitmapDecoder::GetPreview failed
 constexpr const wchar_t* GetThumbnail = L"AbstractBitmapDecoder::GetThumbnail failed";
 } // namespace Text
 
-// The pattern of the getters that deliver a new object: a failure throws, the result adopts.
-template <class T, class Call>
-COM::Interface<T> Delivered(Call&& call, const wchar_t* failureText)
-{
-    T* delivered = nullptr;
-    COMUtils::CheckResult(call(&delivered), failureText);
-    return COM::Interface<T>(delivered);
-}
-
 } // namespace
 
 AbstractBitmapDecoder::AbstractBitmapDecoder() noexcept = default;
@@ -66,13 +57,13 @@ GUID AbstractBitmapDecoder::GetContainerFormat() const
 
 COM::Interface<IWICBitmapDecoderInfo> AbstractBitmapDecoder::GetDecoderInfo() const
 {
-    return Delivered<IWICBitmapDecoderInfo>([&](IWICBitmapDecoderInfo** info) { return Decoder()->GetDecoderInfo(info); },
+    return COMUtils::Delivered<IWICBitmapDecoderInfo>([&](IWICBitmapDecoderInfo** info) { return Decoder()->GetDecoderInfo(info); },
                                             Text::GetDecoderInfo);
 }
 
 BitmapFrameDecode AbstractBitmapDecoder::GetFrame(UINT index) const
 {
-    const COM::Interface<IWICBitmapFrameDecode> frame = Delivered<IWICBitmapFrameDecode>(
+    const COM::Interface<IWICBitmapFrameDecode> frame = COMUtils::Delivered<IWICBitmapFrameDecode>(
         [&](IWICBitmapFrameDecode** delivered) { return Decoder()->GetFrame(index, delivered); }, Text::GetFrame);
     return BitmapFrameDecode(frame);
 }
@@ -86,20 +77,20 @@ UINT AbstractBitmapDecoder::GetFrameCount() const
 
 COM::Interface<IWICMetadataQueryReader> AbstractBitmapDecoder::GetMetadataQueryReader() const
 {
-    return Delivered<IWICMetadataQueryReader>(
+    return COMUtils::Delivered<IWICMetadataQueryReader>(
         [&](IWICMetadataQueryReader** reader) { return Decoder()->GetMetadataQueryReader(reader); },
         Text::GetMetadataQueryReader);
 }
 
 COM::Interface<IWICBitmapSource> AbstractBitmapDecoder::GetPreview() const
 {
-    return Delivered<IWICBitmapSource>([&](IWICBitmapSource** preview) { return Decoder()->GetPreview(preview); },
+    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** preview) { return Decoder()->GetPreview(preview); },
                                        Text::GetPreview);
 }
 
 COM::Interface<IWICBitmapSource> AbstractBitmapDecoder::GetThumbnail() const
 {
-    return Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Decoder()->GetThumbnail(thumbnail); },
+    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Decoder()->GetThumbnail(thumbnail); },
                                        Text::GetThumbnail);
 }
 

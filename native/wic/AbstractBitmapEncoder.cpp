@@ -20,15 +20,6 @@ constexpr const wchar_t* SetThumbnail = L"AbstractBitmapEncoder::SetThumbnail fa
 constexpr const wchar_t* SetPreview = L"AbstractBitmapEncoder::SetPreview failed";
 } // namespace Text
 
-// The pattern of the getters that deliver a new object: a failure throws, the result adopts.
-template <class T, class Call>
-COM::Interface<T> Delivered(Call&& call, const wchar_t* failureText)
-{
-    T* delivered = nullptr;
-    COMUtils::CheckResult(call(&delivered), failureText);
-    return COM::Interface<T>(delivered);
-}
-
 } // namespace
 
 AbstractBitmapEncoder::AbstractBitmapEncoder() noexcept = default;
@@ -62,7 +53,7 @@ COM::Interface<IWICBitmapFrameEncode> AbstractBitmapEncoder::CreateNewFrame(COM:
 
 COM::Interface<IWICBitmapFrameEncode> AbstractBitmapEncoder::CreateNewFrame()
 {
-    return Delivered<IWICBitmapFrameEncode>(
+    return COMUtils::Delivered<IWICBitmapFrameEncode>(
         [&](IWICBitmapFrameEncode** frame) { return Encoder()->CreateNewFrame(frame, nullptr); }, Text::CreateNewFrame);
 }
 
@@ -77,13 +68,13 @@ GUID AbstractBitmapEncoder::GetContainerFormat() const
 
 COM::Interface<IWICBitmapEncoderInfo> AbstractBitmapEncoder::GetEncoderInfo() const
 {
-    return Delivered<IWICBitmapEncoderInfo>(
+    return COMUtils::Delivered<IWICBitmapEncoderInfo>(
         [&](IWICBitmapEncoderInfo** info) { return Encoder()->GetEncoderInfo(info); }, Text::GetEncoderInfo);
 }
 
 COM::Interface<IWICMetadataQueryWriter> AbstractBitmapEncoder::GetMetadataQueryWriter() const
 {
-    return Delivered<IWICMetadataQueryWriter>(
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
         [&](IWICMetadataQueryWriter** writer) { return Encoder()->GetMetadataQueryWriter(writer); },
         Text::GetMetadataQueryWriter);
 }

@@ -6,19 +6,6 @@ namespace Implementation::WIC {
 
 using COM::COMUtils;
 
-namespace {
-
-// The pattern of the getters that deliver a new object: a failure throws, the result adopts.
-template <class T, class Call>
-COM::Interface<T> Delivered(Call&& call, const wchar_t* failureText)
-{
-    T* delivered = nullptr;
-    COMUtils::CheckResult(call(&delivered), failureText);
-    return COM::Interface<T>(delivered);
-}
-
-} // namespace
-
 BitmapFrameDecode::BitmapFrameDecode() noexcept = default;
 
 BitmapFrameDecode::BitmapFrameDecode(const COM::Interface<IWICBitmapFrameDecode>& pInterface) noexcept
@@ -34,14 +21,14 @@ BitmapFrameDecode::~BitmapFrameDecode() = default;
 
 COM::Interface<IWICMetadataQueryReader> BitmapFrameDecode::GetMetadataQueryReader() const
 {
-    return Delivered<IWICMetadataQueryReader>(
+    return COMUtils::Delivered<IWICMetadataQueryReader>(
         [&](IWICMetadataQueryReader** reader) { return Frame()->GetMetadataQueryReader(reader); },
         L"BitmapFrameDecode::GetMetadataQueryReader failed");
 }
 
 COM::Interface<IWICBitmapSource> BitmapFrameDecode::GetThumbnail() const
 {
-    return Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Frame()->GetThumbnail(thumbnail); },
+    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Frame()->GetThumbnail(thumbnail); },
                                        L"BitmapFrameDecode::GetThumbnail failed");
 }
 

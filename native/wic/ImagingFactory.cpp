@@ -4,18 +4,7 @@
 
 namespace Implementation::WIC {
 
-namespace {
-
-// The pattern of every creating call: the platform fills out, a failure throws, the result adopts.
-template <class T, class Call>
-COM::Interface<T> Created(Call&& call, const wchar_t* failureText)
-{
-    T* created = nullptr;
-    COM::COMUtils::CheckResult(call(&created), failureText);
-    return COM::Interface<T>(created);
-}
-
-} // namespace
+using COM::COMUtils;
 
 ImagingFactory::ImagingFactory() : ImagingFactory(CLSCTX_INPROC_SERVER) {}
 
@@ -26,9 +15,9 @@ ImagingFactory::~ImagingFactory() = default;
 IWICImagingFactory* ImagingFactory::CreateFactory(DWORD clsContext)
 {
     IWICImagingFactory* factory = nullptr;
-    COM::COMUtils::CheckResult(CoCreateInstance(CLSID_WICImagingFactory2, nullptr, clsContext, IID_IWICImagingFactory,
-                                                reinterpret_cast<LPVOID*>(&factory)),
-                               L"WIC::ImagingFactory failed to CoCreateInstance");
+    COMUtils::CheckResult(CoCreateInstance(CLSID_WICImagingFactory2, nullptr, clsContext, IID_IWICImagingFactory,
+                                           reinterpret_cast<LPVOID*>(&factory)),
+                          L"WIC::ImagingFactory failed to CoCreateInstance");
     return factory;
 }
 
@@ -39,7 +28,7 @@ void ImagingFactory::Initialize(DWORD clsContext)
 
 COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const BitmapCreateOptions& request) const
 {
-    return Created<IWICBitmap>(
+    return COMUtils::Delivered<IWICBitmap>(
         [&](IWICBitmap** bitmap) {
             return Factory()->CreateBitmap(request.width, request.height, request.pixelFormat, request.cacheOption,
                                            bitmap);
@@ -49,7 +38,7 @@ COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const BitmapCreateOption
 
 COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const MemoryBlock_BitmapCreateOptions& request) const
 {
-    return Created<IWICBitmap>(
+    return COMUtils::Delivered<IWICBitmap>(
         [&](IWICBitmap** bitmap) {
             return Factory()->CreateBitmapFromMemory(request.width, request.height, request.pixelFormat,
                                                      request.stride, request.bufferSize, request.bufferAddress,
@@ -60,20 +49,20 @@ COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const MemoryBlock_Bitmap
 
 COM::Interface<IWICStream> ImagingFactory::CreateStream() const
 {
-    return Created<IWICStream>([&](IWICStream** stream) { return Factory()->CreateStream(stream); },
+    return COMUtils::Delivered<IWICStream>([&](IWICStream** stream) { return Factory()->CreateStream(stream); },
                                L"ImagingFactory::CreateStream failed");
 }
 
 COM::Interface<IWICBitmapEncoder> ImagingFactory::CreateEncoder(const GUID& containerFormat) const
 {
-    return Created<IWICBitmapEncoder>(
+    return COMUtils::Delivered<IWICBitmapEncoder>(
         [&](IWICBitmapEncoder** encoder) { return Factory()->CreateEncoder(containerFormat, nullptr, encoder); },
         L"ImagingFactory::CreateEncoder failed");
 }
 
 COM::Interface<IWICComponentInfo> ImagingFactory::CreateComponentInfo(const GUID& clsidComponent) const
 {
-    return Created<IWICComponentInfo>(
+    return COMUtils::Delivered<IWICComponentInfo>(
         [&](IWICComponentInfo** info) { return Factory()->CreateComponentInfo(clsidComponent, info); },
         L"ImagingFactory::CreateComponentInfo failed");
 }
@@ -90,7 +79,7 @@ ImagingFactory::CreateTypedComponentInfo<IWICPixelFormatInfo>(const GUID& clsidC
 COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const COM::Interface<IWICBitmapSource>& bitmapSource,
                                                         WICBitmapCreateCacheOption cacheOption) const
 {
-    return Created<IWICBitmap>(
+    return COMUtils::Delivered<IWICBitmap>(
         [&](IWICBitmap** bitmap) {
             return Factory()->CreateBitmapFromSource(bitmapSource.get_type<IWICBitmapSource>(), cacheOption, bitmap);
         },
@@ -99,21 +88,21 @@ COM::Interface<IWICBitmap> ImagingFactory::CreateBitmap(const COM::Interface<IWI
 
 COM::Interface<IWICBitmapDecoder> ImagingFactory::CreateDecoder(const GUID& containerFormat) const
 {
-    return Created<IWICBitmapDecoder>(
+    return COMUtils::Delivered<IWICBitmapDecoder>(
         [&](IWICBitmapDecoder** decoder) { return Factory()->CreateDecoder(containerFormat, nullptr, decoder); },
         L"ImagingFactory::CreateDecoder failed");
 }
 
 COM::Interface<IWICBitmapDecoder> ImagingFactory::CreateDecoder(const GUID& containerFormat, const GUID& vendorGuid) const
 {
-    return Created<IWICBitmapDecoder>(
+    return COMUtils::Delivered<IWICBitmapDecoder>(
         [&](IWICBitmapDecoder** decoder) { return Factory()->CreateDecoder(containerFormat, &vendorGuid, decoder); },
         L"ImagingFactory::CreateDecoder failed");
 }
 
 COM::Interface<IWICBitmapEncoder> ImagingFactory::CreateEncoder(const GUID& containerFormat, const GUID& vendorGuid) const
 {
-    return Created<IWICBitmapEncoder>(
+    return COMUtils::Delivered<IWICBitmapEncoder>(
         [&](IWICBitmapEncoder** encoder) { return Factory()->CreateEncoder(containerFormat, &vendorGuid, encoder); },
         L"ImagingFactory::CreateEncoder failed");
 }
@@ -121,7 +110,7 @@ COM::Interface<IWICBitmapEncoder> ImagingFactory::CreateEncoder(const GUID& cont
 COM::Interface<IWICFastMetadataEncoder>
 ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapDecoder>& decoder) const
 {
-    return Created<IWICFastMetadataEncoder>(
+    return COMUtils::Delivered<IWICFastMetadataEncoder>(
         [&](IWICFastMetadataEncoder** encoder) {
             return Factory()->CreateFastMetadataEncoderFromDecoder(decoder.get(), encoder);
         },
@@ -131,7 +120,7 @@ ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapDecoder>& dec
 COM::Interface<IWICFastMetadataEncoder>
 ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapFrameDecode>& frameDecoder) const
 {
-    return Created<IWICFastMetadataEncoder>(
+    return COMUtils::Delivered<IWICFastMetadataEncoder>(
         [&](IWICFastMetadataEncoder** encoder) {
             return Factory()->CreateFastMetadataEncoderFromFrameDecode(frameDecoder.get(), encoder);
         },
@@ -140,26 +129,26 @@ ImagingFactory::CreateFastMetadataEncoder(COM::Interface<IWICBitmapFrameDecode>&
 
 COM::Interface<IWICPalette> ImagingFactory::CreatePalette() const
 {
-    return Created<IWICPalette>([&](IWICPalette** palette) { return Factory()->CreatePalette(palette); },
+    return COMUtils::Delivered<IWICPalette>([&](IWICPalette** palette) { return Factory()->CreatePalette(palette); },
                                 L"ImagingFactory::CreatePalette failed");
 }
 
 COM::Interface<IWICColorContext> ImagingFactory::CreateColorContext() const
 {
-    return Created<IWICColorContext>([&](IWICColorContext** context) { return Factory()->CreateColorContext(context); },
+    return COMUtils::Delivered<IWICColorContext>([&](IWICColorContext** context) { return Factory()->CreateColorContext(context); },
                                      L"ImagingFactory::CreateColorContext failed");
 }
 
 COM::Interface<IWICFormatConverter> ImagingFactory::CreateFormatConverter() const
 {
-    return Created<IWICFormatConverter>(
+    return COMUtils::Delivered<IWICFormatConverter>(
         [&](IWICFormatConverter** converter) { return Factory()->CreateFormatConverter(converter); },
         L"ImagingFactory::CreateFormatConverter failed");
 }
 
 COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const GUID& metaDataFormat) const
 {
-    return Created<IWICMetadataQueryWriter>(
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
         [&](IWICMetadataQueryWriter** writer) { return Factory()->CreateQueryWriter(metaDataFormat, nullptr, writer); },
         L"ImagingFactory::CreateQueryWriter failed");
 }
@@ -167,7 +156,7 @@ COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const 
 COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const GUID& metaDataFormat,
                                                                           const GUID& vendorGuid) const
 {
-    return Created<IWICMetadataQueryWriter>(
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
         [&](IWICMetadataQueryWriter** writer) { return Factory()->CreateQueryWriter(metaDataFormat, &vendorGuid, writer); },
         L"ImagingFactory::CreateQueryWriter failed");
 }
@@ -175,7 +164,7 @@ COM::Interface<IWICMetadataQueryWriter> ImagingFactory::CreateQueryWriter(const 
 COM::Interface<IWICMetadataQueryWriter>
 ImagingFactory::CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader) const
 {
-    return Created<IWICMetadataQueryWriter>(
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
         [&](IWICMetadataQueryWriter** writer) {
             return Factory()->CreateQueryWriterFromReader(reader.get(), nullptr, writer);
         },
@@ -185,7 +174,7 @@ ImagingFactory::CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reade
 COM::Interface<IWICMetadataQueryWriter>
 ImagingFactory::CreateQueryWriter(COM::Interface<IWICMetadataQueryReader>& reader, const GUID& vendorGuid) const
 {
-    return Created<IWICMetadataQueryWriter>(
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
         [&](IWICMetadataQueryWriter** writer) {
             return Factory()->CreateQueryWriterFromReader(reader.get(), &vendorGuid, writer);
         },

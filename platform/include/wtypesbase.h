@@ -41,6 +41,10 @@ using LPCOLESTR = const WCHAR*;
 using OLECHAR = WCHAR;
 using BSTR = WCHAR*;
 
+// Access rights of a file opened for a stream.
+inline constexpr DWORD GENERIC_READ = 0x80000000u;
+inline constexpr DWORD GENERIC_WRITE = 0x40000000u;
+
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 

@@ -1,6 +1,7 @@
 // jxrlib only here (see Decoders.h): its headers declare Windows-like names of their own.
 #include "Decoders.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 

@@ -10,7 +10,6 @@ namespace StandIn::Wic {
 namespace {
 
 constexpr ULONG chunkBytes = 64 * 1024;
-constexpr DWORD genericRead = 0x80000000u; // GENERIC_READ
 
 // Reads until count bytes are in or the stream has no more; a short read means the end.
 HRESULT ReadUpTo(IStream* stream, std::size_t count, std::vector<BYTE>& bytes)
@@ -64,7 +63,7 @@ HRESULT OpenForReading(LPCWSTR fileName, Reference<IWICStream>& stream)
     Reference<IWICStream> opened;
     if (const HRESULT hr = CreateStream(opened.Receive()); FAILED(hr))
         return hr;
-    if (const HRESULT hr = opened->InitializeFromFilename(fileName, genericRead); FAILED(hr))
+    if (const HRESULT hr = opened->InitializeFromFilename(fileName, GENERIC_READ); FAILED(hr))
         return hr;
     stream = std::move(opened);
     return S_OK;

@@ -15,8 +15,6 @@
 namespace StandIn::Wic {
 namespace {
 
-constexpr DWORD genericRead = 0x80000000u;
-constexpr DWORD genericWrite = 0x40000000u;
 constexpr std::size_t copyChunk = 64 * 1024;
 constexpr auto largestPosition = static_cast<ULONGLONG>(std::numeric_limits<LONGLONG>::max());
 
@@ -184,9 +182,9 @@ HRESULT Stream::InitializeFromIStream(IStream* pIStream)
 HRESULT Stream::InitializeFromFilename(LPCWSTR wzFileName, DWORD dwDesiredAccess)
 {
     return Initializing("IWICStream::InitializeFromFilename", [&] {
-        const bool read = (dwDesiredAccess & genericRead) != 0;
-        const bool write = (dwDesiredAccess & genericWrite) != 0;
-        if (wzFileName == nullptr || (!read && !write) || (dwDesiredAccess & ~(genericRead | genericWrite)) != 0)
+        const bool read = (dwDesiredAccess & GENERIC_READ) != 0;
+        const bool write = (dwDesiredAccess & GENERIC_WRITE) != 0;
+        if (wzFileName == nullptr || (!read && !write) || (dwDesiredAccess & ~(GENERIC_READ | GENERIC_WRITE)) != 0)
             return E_INVALIDARG;
         return FileBody::Open(wzFileName, read, write, m_body);
     });

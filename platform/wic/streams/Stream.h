@@ -36,7 +36,7 @@ public:
 
     // IWICStream
     HRESULT InitializeFromIStream(IStream* pIStream) override;
-    // dwDesiredAccess: GENERIC_READ (0x80000000), GENERIC_WRITE (0x40000000) or both.
+    // dwDesiredAccess: GENERIC_READ, GENERIC_WRITE or both.
     HRESULT InitializeFromFilename(LPCWSTR wzFileName, DWORD dwDesiredAccess) override;
     HRESULT InitializeFromMemory(WICInProcPointer pbBuffer, DWORD cbBufferSize) override;
     HRESULT InitializeFromIStreamRegion(IStream* pIStream, ULARGE_INTEGER ulOffset, ULARGE_INTEGER ulMaxSize) override;

@@ -1,6 +1,7 @@
 #include "EncodeTest.h"
 
 #include "native/wic/Bitmap.h"
+#include "native/wic/BitmapLock.h"
 #include "native/wic/ImagingFactory.h"
 
 #include <wincodec.h>
@@ -48,34 +49,32 @@ std::uint8_t GrayLevel(std::size_t index) { return static_cast<std::uint8_t>(ind
 struct FormatRow {
     Key key;
     const char* name;
-    std::uint32_t bitsPerPixel;
     // Writes the pattern's pixel at x into the row.
     void (*write)(std::uint8_t* row, std::uint32_t x, std::size_t index);
 };
 
 const FormatRow Formats[] = {
-    {Key::Format32bppPBGRA, "32bppPBGRA", 32,
+    {Key::Format32bppPBGRA, "32bppPBGRA",
      [](std::uint8_t* row, std::uint32_t x, std::size_t i) {
          const auto& c = Colours[i];
          std::uint8_t* p = row + x * 4;
          p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = 255;
      }},
     // The fourth byte is not alpha; zero shows whether anyone reads it as such.
-    {Key::Format32bppBGR, "32bppBGR", 32,
+    {Key::Format32bppBGR, "32bppBGR",
      [](std::uint8_t* row, std::uint32_t x, std::size_t i) {
          const auto& c = Colours[i];
          std::uint8_t* p = row + x * 4;
          p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = 0;
      }},
-    {Key::Format24bppBGR, "24bppBGR", 24,
+    {Key::Format24bppBGR, "24bppBGR",
      [](std::uint8_t* row, std::uint32_t x, std::size_t i) {
          const auto& c = Colours[i];
          std::uint8_t* p = row + x * 3;
          p[0] = c[2], p[1] = c[1], p[2] = c[0];
      }},
-    {Key::Format8bppGray, "8bppGray", 8,
-     [](std::uint8_t* row, std::uint32_t x, std::size_t i) { row[x] = GrayLevel(i); }},
-    {Key::Format8bppIndexed, "8bppIndexed", 8,
+    {Key::Format8bppGray, "8bppGray", [](std::uint8_t* row, std::uint32_t x, std::size_t i) { row[x] = GrayLevel(i); }},
+    {Key::Format8bppIndexed, "8bppIndexed",
      [](std::uint8_t* row, std::uint32_t x, std::size_t i) { row[x] = static_cast<std::uint8_t>(i); }},
 };
 
@@ -136,8 +135,6 @@ const ContainerRow& RowOf(Container container)
         throw std::logic_error("no decoder for the container");
     return *found;
 }
-
-std::uint32_t Stride(std::uint32_t width, std::uint32_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // The pattern's colours as an indexed bitmap's palette.
 void GivePalette(D2DGraphicsContext& context, WICBitmap& bitmap)
@@ -207,7 +204,7 @@ ref<WICBitmap> EncodeTest::FilledBitmap(Key format, std::uint32_t width, std::ui
         gcnew<WIC::Types::BitmapProperties>(width, height, WIC::Types::PixelFormat::Format(format)));
     auto lock = bitmap->WriteLock(
         WICBitmap::LockRegion(0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)));
-    fill(static_cast<std::uint8_t*>(lock->Address.ToPointer()), lock->Length / std::max(height, 1u));
+    fill(static_cast<std::uint8_t*>(lock->Address.ToPointer()), bitmap->get_BitmapLockHandle().GetStride());
     bitmap->ReleaseLock(lock);
     return bitmap;
 }
@@ -215,16 +212,11 @@ ref<WICBitmap> EncodeTest::FilledBitmap(Key format, std::uint32_t width, std::ui
 ref<WICBitmap> EncodeTest::PatternBitmap(Key format, std::uint32_t width, std::uint32_t height)
 {
     const FormatRow& row = RowOf(format);
-    const std::uint32_t stride = Stride(width, row.bitsPerPixel);
-    auto bitmap = context->CreateWICBitmap(
-        gcnew<WIC::Types::BitmapProperties>(width, height, WIC::Types::PixelFormat::Format(format)));
-    auto lock = bitmap->WriteLock(
-        WICBitmap::LockRegion(0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)));
-    auto* pixels = static_cast<std::uint8_t*>(lock->Address.ToPointer());
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::uint32_t x = 0; x < width; ++x)
-            row.write(pixels + std::size_t{y} * stride, x, ColourIndex(x, y));
-    bitmap->ReleaseLock(lock);
+    auto bitmap = FilledBitmap(format, width, height, [&](std::uint8_t* pixels, std::uint32_t stride) {
+        for (std::uint32_t y = 0; y < height; ++y)
+            for (std::uint32_t x = 0; x < width; ++x)
+                row.write(pixels + std::size_t{y} * stride, x, ColourIndex(x, y));
+    });
     if (format == Key::Format8bppIndexed)
         GivePalette(*context, *bitmap);
     return bitmap;

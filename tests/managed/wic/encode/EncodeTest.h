@@ -69,7 +69,8 @@ protected:
     // A bitmap of the format holding the pattern, written through a write lock; an indexed bitmap
     // gets the pattern's 16 colours as its palette.
     System::ref<WICBitmap> PatternBitmap(Key format, std::uint32_t width, std::uint32_t height);
-    // A bitmap of the format whose pixel bytes come from fill(bytes, stride).
+    // A bitmap of the format whose pixel bytes come from fill(first byte, bytes per row), through a
+    // write lock over the whole bitmap.
     System::ref<WICBitmap> FilledBitmap(Key format, std::uint32_t width, std::uint32_t height,
                                         const std::function<void(std::uint8_t*, std::uint32_t)>& fill);
 

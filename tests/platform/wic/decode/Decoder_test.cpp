@@ -210,13 +210,13 @@ TEST_F(Decoder, AFileIsReadThroughAStreamOverIt)
     }
     const std::wstring name = path.wstring();
     Reference<IWICBitmapDecoder> decoder;
-    EXPECT_EQ(Factory()->CreateDecoderFromFilename(name.c_str(), nullptr, 0x80000000u, WICDecodeMetadataCacheOnDemand,
+    EXPECT_EQ(Factory()->CreateDecoderFromFilename(name.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
                                                    decoder.Receive()),
               S_OK);
     std::filesystem::remove(path);
     ASSERT_TRUE(decoder);
     EXPECT_EQ(ReadPixels(Frame(decoder.get()).get()).bytes, DecodePixels(SmallPng()).bytes);
-    EXPECT_EQ(Factory()->CreateDecoderFromFilename(name.c_str(), nullptr, 0x80000000u, WICDecodeMetadataCacheOnDemand,
+    EXPECT_EQ(Factory()->CreateDecoderFromFilename(name.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
                                                    decoder.Receive()),
               STG_E_FILENOTFOUND);
     EXPECT_FALSE(decoder);

@@ -15,8 +15,6 @@
 namespace EncodeTesting {
 namespace {
 
-constexpr DWORD genericRead = 0x80000000u;
-constexpr DWORD genericWrite = 0x40000000u;
 
 LARGE_INTEGER Move(LONGLONG value)
 {
@@ -91,7 +89,7 @@ TEST_F(StreamTest, EveryFormIsInitialisedOnlyOnce)
     EXPECT_EQ(stream->InitializeFromMemory(buffer.data(), buffer.size()), WINCODEC_ERR_WRONGSTATE);
     EXPECT_EQ(stream->InitializeFromIStream(inner.get()), WINCODEC_ERR_WRONGSTATE);
     EXPECT_EQ(stream->InitializeFromIStreamRegion(inner.get(), Size(0), Size(1)), WINCODEC_ERR_WRONGSTATE);
-    EXPECT_EQ(stream->InitializeFromFilename(L"unused", genericRead), WINCODEC_ERR_WRONGSTATE);
+    EXPECT_EQ(stream->InitializeFromFilename(L"unused", GENERIC_READ), WINCODEC_ERR_WRONGSTATE);
 }
 
 TEST_F(StreamTest, InitializationRefusesMissingOrSelfReferringArguments)
@@ -101,8 +99,8 @@ TEST_F(StreamTest, InitializationRefusesMissingOrSelfReferringArguments)
     EXPECT_EQ(stream->InitializeFromIStream(nullptr), E_INVALIDARG);
     EXPECT_EQ(stream->InitializeFromIStream(stream.get()), E_INVALIDARG);
     EXPECT_EQ(stream->InitializeFromIStreamRegion(stream.get(), Size(0), Size(4)), E_INVALIDARG);
-    EXPECT_EQ(stream->InitializeFromFilename(nullptr, genericRead), E_INVALIDARG);
-    for (const DWORD access : {DWORD{0}, DWORD{0x10000000}, genericRead | 1u})
+    EXPECT_EQ(stream->InitializeFromFilename(nullptr, GENERIC_READ), E_INVALIDARG);
+    for (const DWORD access : {DWORD{0}, DWORD{0x10000000}, GENERIC_READ | 1u})
         EXPECT_EQ(stream->InitializeFromFilename(L"x", access), E_INVALIDARG) << access;
     std::array<BYTE, 4> buffer{};
     EXPECT_EQ(stream->InitializeFromMemory(buffer.data(), buffer.size()), S_OK);
@@ -298,7 +296,7 @@ TEST_F(StreamTest, FileStreamWritesAndReadsBackUnderAUtf8Name)
     name += Wide("-" + std::to_string(::getpid()));
     {
         const Reference<IWICStream> stream = NewStream();
-        ASSERT_EQ(stream->InitializeFromFilename(name.c_str(), genericWrite), S_OK);
+        ASSERT_EQ(stream->InitializeFromFilename(name.c_str(), GENERIC_WRITE), S_OK);
         const BYTE data[] = {10, 20, 30};
         ASSERT_EQ(stream->Write(data, 3, nullptr), S_OK);
         BYTE byte = 0;
@@ -315,7 +313,7 @@ TEST_F(StreamTest, FileStreamWritesAndReadsBackUnderAUtf8Name)
     const std::vector<char> contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(contents, (std::vector<char>{10, 20, 30}));
     const Reference<IWICStream> reader = NewStream();
-    ASSERT_EQ(reader->InitializeFromFilename(name.c_str(), genericRead), S_OK);
+    ASSERT_EQ(reader->InitializeFromFilename(name.c_str(), GENERIC_READ), S_OK);
     std::array<BYTE, 4> read{};
     ULONG count = 0;
     EXPECT_EQ(reader->Read(read.data(), 4, &count), S_FALSE);
@@ -327,10 +325,10 @@ TEST_F(StreamTest, FileStreamWritesAndReadsBackUnderAUtf8Name)
 TEST_F(StreamTest, FileStreamFailures)
 {
     const Reference<IWICStream> missing = NewStream();
-    EXPECT_EQ(missing->InitializeFromFilename(L"/nonexistent-folder/none.bin", genericRead), STG_E_FILENOTFOUND);
+    EXPECT_EQ(missing->InitializeFromFilename(L"/nonexistent-folder/none.bin", GENERIC_READ), STG_E_FILENOTFOUND);
     const Reference<IWICStream> unpaired = NewStream();
     const WCHAR broken[] = {L'a', 0xD800, L'b', 0};
-    EXPECT_EQ(unpaired->InitializeFromFilename(broken, genericWrite), E_INVALIDARG);
+    EXPECT_EQ(unpaired->InitializeFromFilename(broken, GENERIC_WRITE), E_INVALIDARG);
 }
 
 TEST_F(StreamTest, InjectedFaultsReachTheNamedMethodOnly)
