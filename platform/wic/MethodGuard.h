@@ -1,4 +1,5 @@
-// The frame of every stand-in imaging method: injected faults first, and no exception escapes.
+// The frame of every stand-in imaging method: injected faults first, no exception escapes, and
+// getters answer through their out pointers alike.
 #pragma once
 
 #include <standin/Diagnostics.h>
@@ -7,6 +8,7 @@
 
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 namespace StandIn::Wic {
 
@@ -40,11 +42,46 @@ HRESULT Creating(std::string_view method, T** out, Body&& body) noexcept
     });
 }
 
+// For code that runs outside a Guarded method (a container's writer, a creating function): a failure
+// to allocate becomes E_OUTOFMEMORY.
+template <class Body>
+HRESULT CatchOutOfMemory(Body&& body)
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
 // Whether any of the caller's out pointers is missing.
 template <class... Pointers>
 bool AnyNull(const Pointers*... pointers) noexcept
 {
     return ((pointers == nullptr) || ...);
+}
+
+// What a getter answers: E_POINTER for a missing out pointer, else S_OK with the value written.
+template <class T>
+HRESULT Answer(T* out, const std::type_identity_t<T>& value)
+{
+    if (out == nullptr)
+        return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// The same for a getter of two values (a size, a resolution): nothing is written unless both
+// out pointers are there.
+template <class T, class U>
+HRESULT Answer(T* first, const std::type_identity_t<T>& firstValue, U* second,
+               const std::type_identity_t<U>& secondValue)
+{
+    if (AnyNull(first, second))
+        return E_POINTER;
+    *first = firstValue;
+    *second = secondValue;
+    return S_OK;
 }
 
 } // namespace StandIn::Wic

@@ -16,6 +16,7 @@ namespace {
 
 constexpr U8 ImageAndAlpha = 2;
 
+// The stream outlives the decoder that reads it.
 struct StreamClose {
     void operator()(WMPStream* stream) const { stream->Close(&stream); }
 };
@@ -23,6 +24,29 @@ struct StreamClose {
 struct DecoderRelease {
     void operator()(PKImageDecode* decoder) const { decoder->Release(&decoder); }
 };
+
+// Reads the file's format, size and resolution; asks for the alpha plane too where the format has one.
+bool Describe(PKImageDecode& decoder, JxrPixels& decoded)
+{
+    PKPixelFormatGUID format;
+    I32 width = 0;
+    I32 height = 0;
+    if (Failed(decoder.GetPixelFormat(&decoder, &format)) || Failed(decoder.GetSize(&decoder, &width, &height)) ||
+        Failed(decoder.GetResolution(&decoder, &decoded.dpiX, &decoded.dpiY)))
+        return false;
+    PKPixelInfo info{};
+    info.pGUIDPixFmt = &format;
+    if (Failed(PixelFormatLookup(&info, LOOKUP_FORWARD)))
+        return false;
+    std::memcpy(decoded.format.data(), &format, decoded.format.size());
+    decoded.width = static_cast<std::uint32_t>(width);
+    decoded.height = static_cast<std::uint32_t>(height);
+    decoded.bitsPerPixel = info.cbitUnit;
+    decoded.stride = (decoded.width * info.cbitUnit + 7) / 8;
+    if ((info.grBit & PK_pixfmtHasAlpha) != 0)
+        decoder.WMP.wmiSCP.uAlphaMode = ImageAndAlpha;
+    return true;
+}
 
 // Where each channel of a stored pixel lies; -1 for none (gray repeats red, no alpha is 255).
 struct StoredFormat {
@@ -70,7 +94,7 @@ void ToRgba(const StoredFormat& stored, const std::vector<std::uint8_t>& pixels,
 
 } // namespace
 
-std::optional<JxrFile> DecodeJxr(Bytes bytes)
+std::optional<JxrPixels> DecodeJxrPixels(Bytes bytes)
 {
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     WMPStream* created = nullptr;
@@ -83,27 +107,31 @@ std::optional<JxrFile> DecodeJxr(Bytes bytes)
     const std::unique_ptr<PKImageDecode, DecoderRelease> decoder(decoding);
     const bool initialised = !Failed(decoder->Initialize(decoder.get(), stream.get()));
     decoder->fStreamOwner = FALSE;
-    PKPixelFormatGUID format;
-    I32 width = 0;
-    I32 height = 0;
-    if (!initialised || Failed(decoder->GetPixelFormat(decoder.get(), &format)) ||
-        Failed(decoder->GetSize(decoder.get(), &width, &height)))
+    JxrPixels decoded;
+    if (!initialised || !Describe(*decoder, decoded))
         return std::nullopt;
+    decoded.pixels.resize(std::size_t{decoded.stride} * decoded.height);
+    const PKRect all{0, 0, static_cast<I32>(decoded.width), static_cast<I32>(decoded.height)};
+    if (Failed(decoder->Copy(decoder.get(), &all, decoded.pixels.data(), decoded.stride)))
+        return std::nullopt;
+    return decoded;
+}
+
+std::optional<JxrFile> DecodeJxr(Bytes bytes)
+{
+    const std::optional<JxrPixels> decoded = DecodeJxrPixels(bytes);
+    if (!decoded)
+        return std::nullopt;
+    PKPixelFormatGUID format;
+    std::memcpy(&format, decoded->format.data(), decoded->format.size());
     const StoredFormat* stored = Find(format);
     if (stored == nullptr)
         return std::nullopt;
-    if (stored->alpha >= 0)
-        decoder->WMP.wmiSCP.uAlphaMode = ImageAndAlpha;
     JxrFile file;
-    std::memcpy(file.format.data(), &format, file.format.size());
-    file.image.width = static_cast<std::uint32_t>(width);
-    file.image.height = static_cast<std::uint32_t>(height);
-    const U32 stride = static_cast<U32>(width * stored->bytesPerPixel);
-    std::vector<std::uint8_t> pixels(std::size_t{stride} * static_cast<std::size_t>(height));
-    const PKRect all{0, 0, width, height};
-    if (Failed(decoder->Copy(decoder.get(), &all, pixels.data(), stride)))
-        return std::nullopt;
-    ToRgba(*stored, pixels, file.image);
+    file.format = decoded->format;
+    file.image.width = decoded->width;
+    file.image.height = decoded->height;
+    ToRgba(*stored, decoded->pixels, file.image);
     return file;
 }
 

@@ -74,7 +74,22 @@ struct BmpFile {
 };
 std::optional<BmpFile> DecodeBmp(Bytes bytes);
 
-// jxrlib, in the format the file holds.
+// jxrlib, the pixels exactly as the file stores them, in any format jxrlib reads (alpha included).
+struct JxrPixels {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::array<std::uint8_t, 16> format{}; // the pixel-format GUID's bytes
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t stride = 0; // row bytes, without padding
+    std::vector<std::uint8_t> pixels;
+    float dpiX = 0;
+    float dpiY = 0;
+
+    const std::uint8_t* Row(std::uint32_t y) const { return pixels.data() + std::size_t{y} * stride; }
+};
+std::optional<JxrPixels> DecodeJxrPixels(Bytes bytes);
+
+// jxrlib, as RGBA, for files of the 8-bit gray, RGB and RGBA formats.
 struct JxrFile {
     RgbaImage image;
     std::array<std::uint8_t, 16> format{}; // the pixel-format GUID's bytes

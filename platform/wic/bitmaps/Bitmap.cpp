@@ -4,8 +4,11 @@
 
 #include "MethodGuard.h"
 #include "bitmaps/BitmapLock.h"
+#include "palettes/PredefinedPalettes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace StandIn::Wic {
 namespace {
@@ -14,6 +17,28 @@ constexpr DWORD lockFlags = WICBitmapLockRead | WICBitmapLockWrite;
 
 bool ValidResolution(double dpi) { return std::isfinite(dpi) && dpi > 0.0; }
 
+struct DefaultPalette {
+    const GUID& format;
+    WICBitmapPaletteType type;
+};
+
+// The gray ramp that spans each indexed format's indices.
+const DefaultPalette defaultPalettes[] = {
+    {GUID_WICPixelFormat1bppIndexed, WICBitmapPaletteTypeFixedBW},
+    {GUID_WICPixelFormat2bppIndexed, WICBitmapPaletteTypeFixedGray4},
+    {GUID_WICPixelFormat4bppIndexed, WICBitmapPaletteTypeFixedGray16},
+    {GUID_WICPixelFormat8bppIndexed, WICBitmapPaletteTypeFixedGray256},
+};
+
+std::optional<PaletteData> DefaultPaletteOf(REFWICPixelFormatGUID format)
+{
+    const auto found = std::find_if(std::begin(defaultPalettes), std::end(defaultPalettes),
+                                    [&](const DefaultPalette& row) { return row.format == format; });
+    if (found == std::end(defaultPalettes))
+        return std::nullopt;
+    return PaletteData{found->type, PredefinedColors(found->type).value()};
+}
+
 } // namespace
 
 HRESULT Bitmap::Create(const BitmapLayout& layout, Reference<Bitmap>& bitmap)
@@ -21,7 +46,7 @@ HRESULT Bitmap::Create(const BitmapLayout& layout, Reference<Bitmap>& bitmap)
     PixelBuffer pixels;
     if (const HRESULT hr = PixelBuffer::Allocate(layout, pixels); FAILED(hr))
         return hr;
-    bitmap = Reference<Bitmap>::Adopt(new Bitmap(std::move(pixels)));
+    bitmap = Reference<Bitmap>::Adopt(new Bitmap(std::move(pixels), DefaultPaletteOf(layout.format->guid)));
     return S_OK;
 }
 

@@ -16,7 +16,10 @@ namespace StandIn::Wic {
 
 class Bitmap final : public Object<IWICBitmap> {
 public:
-    // A bitmap of the planned layout with zeroed pixels, 96 dots per inch and no palette.
+    // A bitmap of the planned layout with zeroed pixels and 96 dots per inch. An indexed bitmap starts
+    // with the gray ramp of its index range as its palette (1bpp FixedBW, 2bpp FixedGray4, 4bpp
+    // FixedGray16, 8bpp FixedGray256), so that it can be read and encoded before anyone sets one;
+    // other formats have no palette. Bitmaps copied from a source take the source's (Describe).
     static HRESULT Create(const BitmapLayout& layout, Reference<Bitmap>& bitmap);
 
     const PixelBuffer& Pixels() const { return m_pixels; }
@@ -41,7 +44,10 @@ public:
     void Describe(std::optional<PaletteData> palette, double dpiX, double dpiY);
 
 private:
-    explicit Bitmap(PixelBuffer pixels) noexcept : m_pixels(std::move(pixels)) {}
+    Bitmap(PixelBuffer pixels, std::optional<PaletteData> palette) noexcept
+        : m_pixels(std::move(pixels)), m_palette(std::move(palette))
+    {
+    }
 
     // Records a new lock if the present ones allow it.
     HRESULT BeginLock(DWORD flags);

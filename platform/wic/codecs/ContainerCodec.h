@@ -3,6 +3,7 @@
 
 #include <wincodec.h>
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,6 +36,21 @@ struct FrameImage {
     double dpiX = 96.0;
     double dpiY = 96.0;
     std::vector<WICColor> palette;    // for indexed formats (0xAARRGGBB)
+
+    // The bytes of one row of width pixels of bitsPerPixel, rounded up to whole bytes.
+    std::size_t RowBytes(UINT bitsPerPixel) const { return (std::size_t{width} * bitsPerPixel + 7) / 8; }
+
+    // Whether the frame has pixels and the buffer holds all its rows of bitsPerPixel pixels,
+    // stride bytes apart (the last one without padding): what a writer checks before reading them.
+    bool HoldsEveryRow(UINT bitsPerPixel) const
+    {
+        const std::size_t rowBytes = RowBytes(bitsPerPixel);
+        return width != 0 && height != 0 && stride >= rowBytes &&
+               pixels.size() >= std::size_t{height - 1} * stride + rowBytes;
+    }
+
+    // The first byte of row y.
+    const BYTE* Row(UINT y) const { return pixels.data() + std::size_t{y} * stride; }
 };
 
 // Appends bytes to the encoder's stream; a failed write is reported by the stream's HRESULT.

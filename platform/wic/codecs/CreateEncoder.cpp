@@ -4,6 +4,8 @@
 // median cut of the source's colours (an entry for transparency when needed); JPEG writes quality
 // ImageQuality x 100 with 4:2:0 chroma by default; PNG leaves the filter to libpng unless asked.
 #include "Services.h"
+
+#include "MethodGuard.h"
 #include "codecs/Encoder.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ HRESULT CreateEncoder(REFGUID containerFormat, IWICBitmapEncoder** encoder)
     if (encoder == nullptr)
         return E_INVALIDARG;
     *encoder = nullptr;
-    try {
+    return CatchOutOfMemory([&]() -> HRESULT {
         const auto found = std::find_if(std::begin(encoders), std::end(encoders),
                                         [&](const EncoderEntry& row) { return row.container == containerFormat; });
         std::unique_ptr<ContainerCodec> codec = found != std::end(encoders) ? found->make() : nullptr;
@@ -38,9 +40,7 @@ HRESULT CreateEncoder(REFGUID containerFormat, IWICBitmapEncoder** encoder)
             return WINCODEC_ERR_COMPONENTNOTFOUND;
         *encoder = new Encoder(std::move(codec));
         return S_OK;
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 } // namespace StandIn::Wic

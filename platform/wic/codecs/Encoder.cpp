@@ -29,10 +29,8 @@ template <class Body>
 HRESULT Encoder::WhileOpen(std::string_view method, Body&& body)
 {
     return Guarded(method, [&]() -> HRESULT {
-        if (m_state == State::Created)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        if (m_state == State::Committed)
-            return WINCODEC_ERR_WRONGSTATE;
+        if (const HRESULT open = CheckOpen(m_state); FAILED(open))
+            return open;
         return body();
     });
 }
@@ -48,13 +46,13 @@ void Encoder::AbandonFrame() noexcept { m_frameOpen = false; }
 HRESULT Encoder::Initialize(IStream* pIStream, WICBitmapEncoderCacheOption cacheOption)
 {
     return Guarded("IWICBitmapEncoder::Initialize", [&]() -> HRESULT {
-        if (m_state != State::Created)
+        if (m_state != EncodeStage::Created)
             return WINCODEC_ERR_WRONGSTATE;
         // Every cache option writes the same bytes: frames are kept in memory until Commit.
         if (pIStream == nullptr || cacheOption > WICBitmapEncoderNoCache)
             return E_INVALIDARG;
         m_stream = Reference<IStream>::Retain(pIStream);
-        m_state = State::Initialized;
+        m_state = EncodeStage::Initialized;
         return S_OK;
     });
 }
@@ -109,9 +107,9 @@ HRESULT Encoder::CreateNewFrame(IWICBitmapFrameEncode** ppIFrameEncode, IPropert
     if (ppIEncoderOptions != nullptr)
         *ppIEncoderOptions = nullptr;
     return Creating("IWICBitmapEncoder::CreateNewFrame", ppIFrameEncode, [&]() -> HRESULT {
-        if (m_state == State::Created)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        if (m_state == State::Committed || m_frameOpen)
+        if (const HRESULT open = CheckOpen(m_state); FAILED(open))
+            return open;
+        if (m_frameOpen)
             return WINCODEC_ERR_WRONGSTATE;
         if (!m_codec->SupportsMultipleFrames() && !m_frames.empty())
             return WINCODEC_ERR_UNSUPPORTEDOPERATION;
@@ -147,7 +145,7 @@ HRESULT Encoder::Commit()
             return WINCODEC_ERR_FRAMEMISSING;
         const HRESULT hr = WriteFrames();
         // Written or not, the encoder is done: the frames' pixels (and any bitmap locks) go now.
-        m_state = State::Committed;
+        m_state = EncodeStage::Committed;
         m_frames.clear();
         m_stream = Reference<IStream>();
         return hr;

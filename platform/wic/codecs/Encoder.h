@@ -3,6 +3,7 @@
 
 #include "Reference.h"
 #include "codecs/ContainerCodec.h"
+#include "codecs/EncodeStage.h"
 #include "codecs/FrameRecord.h"
 
 #include <standin/Object.h>
@@ -24,7 +25,7 @@ public:
 
     // For the frames: whether the encoder still takes frames, a frame's commit, a frame given up,
     // and the container-wide palette (empty when none was set).
-    bool Committed() const noexcept { return m_state == State::Committed; }
+    bool Committed() const noexcept { return m_state == EncodeStage::Committed; }
     void AcceptFrame(FrameRecord frame);
     void AbandonFrame() noexcept;
     const std::vector<WICColor>& GlobalPalette() const noexcept { return m_palette; }
@@ -41,8 +42,6 @@ public:
     HRESULT GetMetadataQueryWriter(IWICMetadataQueryWriter** ppIMetadataQueryWriter) override;
 
 private:
-    enum class State { Created, Initialized, Committed };
-
     // Runs a method that needs an initialised, uncommitted encoder.
     template <class Body>
     HRESULT WhileOpen(std::string_view method, Body&& body);
@@ -50,7 +49,7 @@ private:
     HRESULT WriteFrames();
 
     std::unique_ptr<ContainerCodec> m_codec;
-    State m_state = State::Created;
+    EncodeStage m_state = EncodeStage::Created;
     Reference<IStream> m_stream;
     bool m_frameOpen = false;
     std::vector<FrameRecord> m_frames;

@@ -67,7 +67,7 @@ constexpr PackedPrecision packedPrecisions[] = {
 
 int PrecisionOf(const PixelFormatDescription& format)
 {
-    if (format.layout == ChannelLayout::Indexed)
+    if (IsIndexed(format))
         return static_cast<int>(format.bitsPerPixel);
     const auto packed = std::find_if(std::begin(packedPrecisions), std::end(packedPrecisions),
                                      [&](const PackedPrecision& row) { return row.layout == format.layout; });
@@ -114,6 +114,14 @@ WICPixelFormatGUID NearestOf(REFWICPixelFormatGUID requested, std::span<const WI
         }
     }
     return best;
+}
+
+WICPixelFormatGUID SubstituteOf(REFWICPixelFormatGUID requested, std::span<const FormatSubstitute> substitutes,
+                                REFWICPixelFormatGUID fallback)
+{
+    const auto found = std::find_if(substitutes.begin(), substitutes.end(),
+                                    [&](const FormatSubstitute& row) { return row.requested == requested; });
+    return found != substitutes.end() ? found->written : fallback;
 }
 
 } // namespace StandIn::Wic

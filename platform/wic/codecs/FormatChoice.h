@@ -13,4 +13,15 @@ namespace StandIn::Wic {
 WICPixelFormatGUID NearestOf(REFWICPixelFormatGUID requested, std::span<const WICPixelFormatGUID> writable,
                              REFWICPixelFormatGUID fallback);
 
+// A format a container does not write, and the one it writes in its place.
+struct FormatSubstitute {
+    WICPixelFormatGUID requested;
+    WICPixelFormatGUID written;
+};
+
+// For containers that list their substitutes: what the table writes for a request it names, else
+// the fallback.
+WICPixelFormatGUID SubstituteOf(REFWICPixelFormatGUID requested, std::span<const FormatSubstitute> substitutes,
+                                REFWICPixelFormatGUID fallback);
+
 } // namespace StandIn::Wic

@@ -1,27 +1,19 @@
 #include "codecs/FrameEncode.h"
 
 #include "MethodGuard.h"
+#include "bitmaps/PixelBuffer.h"
 #include "codecs/Encoder.h"
 #include "codecs/OptionValue.h"
-#include "codecs/SourcePalette.h"
 #include "codecs/SourceRows.h"
 #include "convert/PixelConverter.h"
 #include "palettes/PaletteData.h"
+#include "palettes/SourcePalette.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace StandIn::Wic {
 namespace {
-
-bool IsIndexed(const PixelFormatDescription& format) { return format.layout == ChannelLayout::Indexed; }
-
-bool InsideSource(const WICRect& rect, UINT width, UINT height)
-{
-    return rect.X >= 0 && rect.Y >= 0 && rect.Width > 0 && rect.Height > 0 &&
-           INT64{rect.X} + rect.Width <= INT64{width} && INT64{rect.Y} + rect.Height <= INT64{height};
-}
 
 bool ValidResolution(double dpi) { return std::isfinite(dpi) && dpi > 0.0; }
 
@@ -31,7 +23,7 @@ FrameEncode::FrameEncode(Reference<Encoder> encoder) noexcept : m_encoder(std::m
 
 FrameEncode::~FrameEncode()
 {
-    if (m_state != State::Committed)
+    if (m_state != EncodeStage::Committed)
         m_encoder->AbandonFrame();
 }
 
@@ -39,11 +31,9 @@ template <class Body>
 HRESULT FrameEncode::WhileOpen(std::string_view method, Body&& body)
 {
     return Guarded(method, [&]() -> HRESULT {
-        if (m_state == State::Created)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        if (m_state == State::Committed || m_encoder->Committed())
-            return WINCODEC_ERR_WRONGSTATE;
-        return body();
+        if (const HRESULT open = CheckOpen(m_state); FAILED(open))
+            return open;
+        return m_encoder->Committed() ? WINCODEC_ERR_WRONGSTATE : body();
     });
 }
 
@@ -56,7 +46,7 @@ HRESULT FrameEncode::Setting(std::string_view method, Body&& body)
 HRESULT FrameEncode::Initialize(IPropertyBag2* pIEncoderOptions)
 {
     return Guarded("IWICBitmapFrameEncode::Initialize", [&]() -> HRESULT {
-        if (m_state != State::Created || m_encoder->Committed())
+        if (m_state != EncodeStage::Created || m_encoder->Committed())
             return WINCODEC_ERR_WRONGSTATE;
         const std::span<const OptionDescription> options = m_encoder->Codec().FrameOptions();
         OptionValues values = DefaultOptionValues(options);
@@ -65,7 +55,7 @@ HRESULT FrameEncode::Initialize(IPropertyBag2* pIEncoderOptions)
                 return hr;
         }
         m_record.options = std::move(values);
-        m_state = State::Initialized;
+        m_state = EncodeStage::Initialized;
         return S_OK;
     });
 }
@@ -173,14 +163,14 @@ HRESULT FrameEncode::WritePixels(UINT lineCount, UINT cbStride, UINT cbBufferSiz
         if (lineCount == 0)
             return S_OK;
         const UINT64 rowBytes = RowBytes(*m_format, m_record.image.width);
-        if (rowBytes == 0 || cbStride < rowBytes || cbBufferSize < UINT64{lineCount - 1} * cbStride + rowBytes)
+        if (rowBytes == 0 || cbStride < rowBytes || cbBufferSize < SpanBytes(cbStride, rowBytes, lineCount))
             return E_INVALIDARG;
         if (lineCount > m_record.image.height - m_linesWritten)
             return WINCODEC_ERR_CODECTOOMANYSCANLINES;
         if (const HRESULT hr = AllocateStorage(); FAILED(hr))
             return hr;
-        for (UINT line = 0; line < lineCount; ++line)
-            std::memcpy(StorageRow(m_linesWritten + line), pbPixels + std::size_t{line} * cbStride, rowBytes);
+        CopyBitRows(pbPixels, cbStride, 0, StorageRow(m_linesWritten), m_record.image.stride, lineCount,
+                    UINT64{m_record.image.width} * m_format->bitsPerPixel);
         m_linesWritten += lineCount;
         return S_OK;
     });
@@ -248,10 +238,11 @@ HRESULT FrameEncode::TakeRectangle(IWICBitmapSource& source, const WICRect* give
     UINT sourceHeight = 0;
     if (const HRESULT hr = source.GetSize(&sourceWidth, &sourceHeight); FAILED(hr))
         return hr;
+    // The whole source is checked too: a size past a WICRect's reach is refused.
     const WICRect whole{0, 0, static_cast<INT>(sourceWidth), static_cast<INT>(sourceHeight)};
-    const WICRect& asked = given != nullptr ? *given : whole;
-    if (!InsideSource(asked, sourceWidth, sourceHeight))
-        return E_INVALIDARG;
+    WICRect asked;
+    if (const HRESULT hr = ResolveRegion(given != nullptr ? given : &whole, sourceWidth, sourceHeight, asked); FAILED(hr))
+        return hr;
     FrameImage& image = m_record.image;
     if (!m_sizeSet) {
         image.width = static_cast<UINT>(asked.Width);
@@ -318,7 +309,7 @@ HRESULT FrameEncode::Commit()
         if (IsIndexed(*m_format) && m_record.image.palette.empty())
             return WINCODEC_ERR_PALETTEUNAVAILABLE;
         m_encoder->AcceptFrame(std::move(m_record));
-        m_state = State::Committed;
+        m_state = EncodeStage::Committed;
         return S_OK;
     });
 }

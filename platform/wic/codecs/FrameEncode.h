@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Reference.h"
+#include "codecs/EncodeStage.h"
 #include "codecs/FrameRecord.h"
 #include "formats/PixelFormatTable.h"
 
@@ -42,8 +43,6 @@ public:
     HRESULT GetMetadataQueryWriter(IWICMetadataQueryWriter** ppIMetadataQueryWriter) override;
 
 private:
-    enum class State { Created, Initialized, Committed };
-
     // Runs a method that needs an initialised frame of an uncommitted encoder.
     template <class Body>
     HRESULT WhileOpen(std::string_view method, Body&& body);
@@ -66,7 +65,7 @@ private:
     BYTE* StorageRow(UINT line) const;
 
     Reference<Encoder> m_encoder;
-    State m_state = State::Created;
+    EncodeStage m_state = EncodeStage::Created;
     FrameRecord m_record;
     const PixelFormatDescription* m_format = nullptr;
     bool m_sizeSet = false;

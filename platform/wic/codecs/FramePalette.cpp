@@ -1,5 +1,7 @@
 #include "codecs/FramePalette.h"
 
+#include "formats/PackedSample.h"
+
 #include <algorithm>
 
 namespace StandIn::Wic {
@@ -7,21 +9,18 @@ namespace {
 
 constexpr WICColor opaqueBlack = 0xFF000000u;
 
+} // namespace
+
 UINT HighestIndex(const FrameImage& frame, UINT bitsPerPixel)
 {
     UINT highest = 0;
-    const UINT mask = (1u << bitsPerPixel) - 1;
     for (UINT y = 0; y < frame.height; ++y) {
-        const BYTE* row = frame.pixels.data() + std::size_t{y} * frame.stride;
-        for (UINT x = 0; x < frame.width; ++x) {
-            const UINT64 bit = UINT64{x} * bitsPerPixel;
-            highest = std::max(highest, (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & mask);
-        }
+        const BYTE* row = frame.Row(y);
+        for (UINT x = 0; x < frame.width; ++x)
+            highest = std::max(highest, PackedSample(row, x, bitsPerPixel));
     }
     return highest;
 }
-
-} // namespace
 
 std::vector<WICColor> FramePalette(const FrameImage& frame, UINT bitsPerPixel)
 {

@@ -8,7 +8,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace StandIn::Wic {
 namespace {
@@ -20,15 +19,6 @@ HRESULT CopyText(std::string_view text, UINT capacity, WCHAR* buffer, UINT* actu
 {
     const std::wstring wide(text.begin(), text.end());
     return CopyToBuffer(std::span<const WCHAR>(wide.c_str(), wide.size() + 1), capacity, buffer, actual);
-}
-
-template <class T>
-HRESULT Answer(T* out, const std::type_identity_t<T>& value)
-{
-    if (out == nullptr)
-        return E_POINTER;
-    *out = value;
-    return S_OK;
 }
 
 } // namespace
@@ -110,7 +100,7 @@ HRESULT PixelFormatInfo::GetChannelMask(UINT uiChannelIndex, UINT cbMaskBuffer, 
 HRESULT PixelFormatInfo::SupportsTransparency(BOOL* pfSupportsTransparency)
 {
     return Guarded("IWICPixelFormatInfo::SupportsTransparency", [&] {
-        const bool transparent = m_format.hasAlpha || m_format.layout == ChannelLayout::Indexed;
+        const bool transparent = m_format.hasAlpha || IsIndexed(m_format);
         return Answer(pfSupportsTransparency, transparent ? TRUE : FALSE);
     });
 }

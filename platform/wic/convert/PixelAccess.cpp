@@ -2,6 +2,7 @@
 
 #include "convert/PaletteMatcher.h"
 #include "convert/Transfer.h"
+#include "formats/PackedSample.h"
 
 #include <algorithm>
 #include <bit>
@@ -228,31 +229,6 @@ float Luma(const Channels& c) noexcept
     return (19595.0f * c[0] + 38470.0f * c[1] + 7471.0f * c[2]) / 65536.0f;
 }
 
-// Sub-byte samples, most significant bit first.
-UINT Sample(const BYTE* row, UINT x, UINT bits) noexcept
-{
-    const UINT64 bit = UINT64{x} * bits;
-    return (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-}
-
-void PutSample(BYTE* row, UINT x, UINT bits, UINT value) noexcept
-{
-    const UINT64 bit = UINT64{x} * bits;
-    row[bit / 8] = static_cast<BYTE>(row[bit / 8] | (value << (8 - bits - bit % 8)));
-}
-
-WICColor ToColour(const Rgba& pixel) noexcept
-{
-    return ToUnsigned(pixel.a, 255) << 24 | ToUnsigned(pixel.r, 255) << 16 | ToUnsigned(pixel.g, 255) << 8 |
-           ToUnsigned(pixel.b, 255);
-}
-
-Rgba FromColour(WICColor colour) noexcept
-{
-    const auto channel = [colour](unsigned shift) { return static_cast<float>((colour >> shift) & 0xFFu) / 255.0f; };
-    return Rgba{channel(16), channel(8), channel(0), channel(24)};
-}
-
 bool IsLinear(const PixelFormatDescription& format) noexcept
 {
     return format.encoding == ChannelEncoding::Fixed || format.encoding == ChannelEncoding::Half ||
@@ -273,7 +249,7 @@ std::optional<PixelAccess> PixelAccess::For(const PixelFormatDescription& format
         return std::nullopt;
     PixelAccess access(format);
     bool ready = false;
-    if (format.layout == ChannelLayout::Indexed)
+    if (IsIndexed(format))
         ready = access.UsePalette(palette);
     else if (format.encoding == ChannelEncoding::Packed)
         ready = access.UsePacked();
@@ -318,7 +294,7 @@ bool PixelAccess::UseElements()
     return true;
 }
 
-bool PixelAccess::KeepsAlpha() const noexcept { return m_format->hasAlpha || m_format->layout == ChannelLayout::Indexed; }
+bool PixelAccess::KeepsAlpha() const noexcept { return m_format->hasAlpha || IsIndexed(*m_format); }
 
 void PixelAccess::ReadElements(const BYTE* pixel, float (&channels)[4]) const
 {
@@ -371,7 +347,7 @@ void PixelAccess::ReadNative(const BYTE* row, UINT x, float (&channels)[4]) cons
         m_packed->read(row + byte, channels);
     } else {
         const UINT bits = m_format->bitsPerChannel;
-        const float y = static_cast<float>(Sample(row, x, bits)) / static_cast<float>((1u << bits) - 1);
+        const float y = static_cast<float>(PackedSample(row, x, bits)) / static_cast<float>((1u << bits) - 1);
         channels[0] = channels[1] = channels[2] = y;
         channels[3] = 1.0f;
     }
@@ -386,7 +362,7 @@ void PixelAccess::WriteNative(BYTE* row, UINT x, const float (&channels)[4]) con
         m_packed->write(row + byte, channels);
     } else {
         const UINT bits = m_format->bitsPerChannel;
-        PutSample(row, x, bits, ToUnsigned(Luma(channels), (1u << bits) - 1));
+        PutPackedSample(row, x, bits, ToUnsigned(Luma(channels), (1u << bits) - 1));
     }
 }
 
@@ -394,7 +370,7 @@ void PixelAccess::ReadIndexedRow(const BYTE* row, UINT width, Rgba* pixels) cons
 {
     const UINT bits = m_format->bitsPerPixel;
     for (UINT x = 0; x < width; ++x) {
-        const UINT index = bits == 8 ? row[x] : Sample(row, x, bits);
+        const UINT index = bits == 8 ? row[x] : PackedSample(row, x, bits);
         pixels[x] = index < m_palette.size() ? FromColour(m_palette[index]) : Rgba{};
     }
 }
@@ -407,13 +383,13 @@ void PixelAccess::WriteIndexedRow(const Rgba* pixels, UINT width, BYTE* row) con
         if (bits == 8)
             row[x] = static_cast<BYTE>(index);
         else
-            PutSample(row, x, bits, index & ((1u << bits) - 1));
+            PutPackedSample(row, x, bits, index & ((1u << bits) - 1));
     }
 }
 
 void PixelAccess::ReadRow(const BYTE* row, UINT width, Rgba* pixels, bool keepAlpha) const
 {
-    if (m_format->layout == ChannelLayout::Indexed) {
+    if (IsIndexed(*m_format)) {
         ReadIndexedRow(row, width, pixels);
         return;
     }
@@ -436,7 +412,7 @@ void PixelAccess::WriteRow(const Rgba* pixels, UINT width, BYTE* row) const
     // Sub-byte formats are assembled bit by bit into cleared bytes.
     if (m_format->bitsPerPixel < 8)
         std::memset(row, 0, static_cast<std::size_t>(RowBytes(*m_format, width)));
-    if (m_format->layout == ChannelLayout::Indexed) {
+    if (IsIndexed(*m_format)) {
         WriteIndexedRow(pixels, width, row);
         return;
     }

@@ -1,35 +1,20 @@
 #include "convert/PixelConverter.h"
 
+#include "bitmaps/PixelBuffer.h"
 #include "convert/DirectConversions.h"
 #include "convert/PixelAccess.h"
-#include "convert/Transfer.h"
 #include "palettes/MedianCut.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace StandIn::Wic {
 namespace {
 
 constexpr float transparentBelow = 0.5f;
 
-bool IsIndexed(const PixelFormatDescription& format) noexcept { return format.layout == ChannelLayout::Indexed; }
-
 bool SamePalette(std::span<const WICColor> a, std::span<const WICColor> b)
 {
     return b.empty() || std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-
-void CopyRows(const BYTE* source, UINT sourceStride, BYTE* target, UINT targetStride, std::size_t rowBytes, UINT height)
-{
-    for (UINT y = 0; y < height; ++y)
-        std::memcpy(target + std::size_t{y} * targetStride, source + std::size_t{y} * sourceStride, rowBytes);
-}
-
-WICColor Straight8(const Rgba& pixel)
-{
-    return ToUnsigned(pixel.a, 255) << 24 | ToUnsigned(pixel.r, 255) << 16 | ToUnsigned(pixel.g, 255) << 8 |
-           ToUnsigned(pixel.b, 255);
 }
 
 } // namespace
@@ -46,7 +31,7 @@ HRESULT ConvertPixels(const PixelFormatDescription& from, const BYTE* source, UI
     if (width == 0 || height == 0)
         return S_OK;
     if (from.guid == to.guid && from.bitsPerPixel != 0 && (!IsIndexed(from) || SamePalette(sourcePalette, targetPalette))) {
-        CopyRows(source, sourceStride, target, targetStride, static_cast<std::size_t>(RowBytes(from, width)), height);
+        CopyBitRows(source, sourceStride, 0, target, targetStride, height, UINT64{width} * from.bitsPerPixel);
         return S_OK;
     }
     if (const RowConversion direct = FindDirectConversion(from.guid, to.guid)) {
@@ -88,7 +73,7 @@ HRESULT QuantizePixels(const PixelFormatDescription& from, const BYTE* source, U
             if (pixel.a < transparentBelow)
                 transparent = true;
             else
-                opaque.push_back(Straight8(pixel));
+                opaque.push_back(ToColour(pixel));
         }
     }
     const UINT colours = transparent ? count - 1 : count;

@@ -1,6 +1,8 @@
 // The hub format every pixel conversion passes through.
 #pragma once
 
+#include <wincodec.h>
+
 namespace StandIn::Wic {
 
 // Red, green and blue on the sRGB curve with 0..1 as the visible range (values outside it survive
@@ -11,5 +13,11 @@ struct Rgba {
     float b = 0.0f;
     float a = 1.0f;
 };
+
+// The pixel as a straight 8-bit colour (0xAARRGGBB), each channel rounded and clamped.
+WICColor ToColour(const Rgba& pixel) noexcept;
+
+// A colour's pixel.
+Rgba FromColour(WICColor colour) noexcept;
 
 } // namespace StandIn::Wic

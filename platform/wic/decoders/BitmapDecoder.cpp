@@ -8,27 +8,13 @@
 
 namespace StandIn::Wic {
 
-template <class Query>
-HRESULT BitmapDecoder::Read(std::string_view method, Query&& query)
-{
-    return Guarded(method, [&]() -> HRESULT {
-        const std::lock_guard lock(m_mutex);
-        if (!m_image)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        return query(*m_image);
-    });
-}
-
 HRESULT BitmapDecoder::QueryCapability(IStream* pIStream, DWORD* pdwCapability)
 {
     return Guarded("IWICBitmapDecoder::QueryCapability", [&]() -> HRESULT {
         if (pIStream == nullptr || pdwCapability == nullptr)
             return E_INVALIDARG;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_image)
-                return WINCODEC_ERR_WRONGSTATE;
-        }
+        if (m_image.Get() != nullptr)
+            return WINCODEC_ERR_WRONGSTATE;
         std::vector<BYTE> head;
         if (const HRESULT hr = Peek(pIStream, signatureBytes, head); FAILED(hr))
             return hr;
@@ -44,28 +30,19 @@ HRESULT BitmapDecoder::Initialize(IStream* pIStream, WICDecodeOptions cacheOptio
             return E_INVALIDARG;
         if (cacheOptions != WICDecodeMetadataCacheOnDemand && cacheOptions != WICDecodeMetadataCacheOnLoad)
             return E_INVALIDARG;
-        const std::lock_guard lock(m_mutex);
-        if (m_image)
-            return WINCODEC_ERR_WRONGSTATE;
-        std::vector<BYTE> file;
-        if (const HRESULT hr = ReadToEnd(pIStream, file); FAILED(hr))
-            return hr;
-        DecodedImage image;
-        if (const HRESULT hr = m_reader.read(file, image); FAILED(hr))
-            return hr;
-        m_image = std::move(image);
-        return S_OK;
+        return m_image.Initialize([&](DecodedImage& image) -> HRESULT {
+            std::vector<BYTE> file;
+            if (const HRESULT hr = ReadToEnd(pIStream, file); FAILED(hr))
+                return hr;
+            return m_reader.read(file, image);
+        });
     });
 }
 
 HRESULT BitmapDecoder::GetContainerFormat(GUID* pguidContainerFormat)
 {
-    return Guarded("IWICBitmapDecoder::GetContainerFormat", [&] {
-        if (pguidContainerFormat == nullptr)
-            return E_POINTER;
-        *pguidContainerFormat = *m_reader.containerFormat;
-        return S_OK;
-    });
+    return Guarded("IWICBitmapDecoder::GetContainerFormat",
+                   [&] { return Answer(pguidContainerFormat, *m_reader.containerFormat); });
 }
 
 HRESULT BitmapDecoder::GetDecoderInfo(IWICBitmapDecoderInfo** ppIDecoderInfo)
@@ -75,7 +52,7 @@ HRESULT BitmapDecoder::GetDecoderInfo(IWICBitmapDecoderInfo** ppIDecoderInfo)
 
 HRESULT BitmapDecoder::CopyPalette(IWICPalette* pIPalette)
 {
-    return Read("IWICBitmapDecoder::CopyPalette", [&](const DecodedImage& image) -> HRESULT {
+    return m_image.Read("IWICBitmapDecoder::CopyPalette", [&](const DecodedImage& image) -> HRESULT {
         if (pIPalette == nullptr)
             return E_INVALIDARG;
         if (!image.palette)
@@ -97,12 +74,8 @@ HRESULT BitmapDecoder::GetPreview(IWICBitmapSource** ppIBitmapSource)
 
 HRESULT BitmapDecoder::GetColorContexts(UINT, IWICColorContext**, UINT* pcActualCount)
 {
-    return Read("IWICBitmapDecoder::GetColorContexts", [&](const DecodedImage&) {
-        if (pcActualCount == nullptr)
-            return E_POINTER;
-        *pcActualCount = 0;
-        return S_OK;
-    });
+    return m_image.Read("IWICBitmapDecoder::GetColorContexts",
+                        [&](const DecodedImage&) { return Answer(pcActualCount, 0); });
 }
 
 HRESULT BitmapDecoder::GetThumbnail(IWICBitmapSource** ppIThumbnail)
@@ -112,19 +85,15 @@ HRESULT BitmapDecoder::GetThumbnail(IWICBitmapSource** ppIThumbnail)
 
 HRESULT BitmapDecoder::GetFrameCount(UINT* pCount)
 {
-    return Read("IWICBitmapDecoder::GetFrameCount", [&](const DecodedImage& image) {
-        if (pCount == nullptr)
-            return E_POINTER;
-        *pCount = static_cast<UINT>(image.frames.size());
-        return S_OK;
-    });
+    return m_image.Read("IWICBitmapDecoder::GetFrameCount",
+                        [&](const DecodedImage& image) { return Answer(pCount, static_cast<UINT>(image.frames.size())); });
 }
 
 HRESULT BitmapDecoder::GetFrame(UINT index, IWICBitmapFrameDecode** ppIBitmapFrame)
 {
     if (ppIBitmapFrame != nullptr)
         *ppIBitmapFrame = nullptr;
-    return Read("IWICBitmapDecoder::GetFrame", [&](const DecodedImage& image) -> HRESULT {
+    return m_image.Read("IWICBitmapDecoder::GetFrame", [&](const DecodedImage& image) -> HRESULT {
         if (ppIBitmapFrame == nullptr)
             return E_POINTER;
         if (index >= image.frames.size())

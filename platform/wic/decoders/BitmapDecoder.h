@@ -1,15 +1,12 @@
 // A decoder of one container: reads the whole stream at Initialize and serves its frames.
 #pragma once
 
+#include "SetOnce.h"
 #include "decoders/ContainerReader.h"
 
 #include <standin/Object.h>
 
 #include <wincodec.h>
-
-#include <mutex>
-#include <optional>
-#include <string_view>
 
 namespace StandIn::Wic {
 
@@ -30,13 +27,8 @@ public:
     HRESULT GetFrame(UINT index, IWICBitmapFrameDecode** ppIBitmapFrame) override;
 
 private:
-    // Runs a query on the decoded image; WINCODEC_ERR_NOTINITIALIZED before Initialize.
-    template <class Query>
-    HRESULT Read(std::string_view method, Query&& query);
-
     const ContainerReader& m_reader;
-    std::mutex m_mutex; // guards m_image, which is set once
-    std::optional<DecodedImage> m_image;
+    SetOnce<DecodedImage> m_image;
 };
 
 } // namespace StandIn::Wic

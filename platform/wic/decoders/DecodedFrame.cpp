@@ -1,5 +1,6 @@
 #include "decoders/DecodedFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace StandIn::Wic {
@@ -27,6 +28,14 @@ void DecodedFrame::SetResolution(double x, double y)
     if (Usable(x) && Usable(y)) {
         dpiX = x;
         dpiY = y;
+    }
+}
+
+void DecodedFrame::Invert()
+{
+    for (UINT y = 0; y < Layout().height; ++y) {
+        BYTE* row = Row(y);
+        std::transform(row, row + Layout().rowBytes, row, [](BYTE v) { return static_cast<BYTE>(~v); });
     }
 }
 

@@ -23,6 +23,10 @@ struct DecodedFrame {
 
     // A resolution the container states; values that are not positive leave the default.
     void SetResolution(double x, double y);
+
+    // Turns every byte of the rows' pixels to its complement, for containers that store values
+    // inverted (MinIsWhite gray, Adobe's CMYK).
+    void Invert();
 };
 
 } // namespace StandIn::Wic

@@ -6,34 +6,20 @@ namespace StandIn::Wic {
 
 HRESULT FrameDecode::GetSize(UINT* puiWidth, UINT* puiHeight)
 {
-    return Guarded("IWICBitmapFrameDecode::GetSize", [&] {
-        if (AnyNull(puiWidth, puiHeight))
-            return E_POINTER;
-        *puiWidth = m_frame->Layout().width;
-        *puiHeight = m_frame->Layout().height;
-        return S_OK;
-    });
+    return Guarded("IWICBitmapFrameDecode::GetSize",
+                   [&] { return Answer(puiWidth, m_frame->Layout().width, puiHeight, m_frame->Layout().height); });
 }
 
 HRESULT FrameDecode::GetPixelFormat(WICPixelFormatGUID* pPixelFormat)
 {
-    return Guarded("IWICBitmapFrameDecode::GetPixelFormat", [&] {
-        if (pPixelFormat == nullptr)
-            return E_POINTER;
-        *pPixelFormat = m_frame->Layout().format->guid;
-        return S_OK;
-    });
+    return Guarded("IWICBitmapFrameDecode::GetPixelFormat",
+                   [&] { return Answer(pPixelFormat, m_frame->Layout().format->guid); });
 }
 
 HRESULT FrameDecode::GetResolution(double* pDpiX, double* pDpiY)
 {
-    return Guarded("IWICBitmapFrameDecode::GetResolution", [&] {
-        if (AnyNull(pDpiX, pDpiY))
-            return E_POINTER;
-        *pDpiX = m_frame->dpiX;
-        *pDpiY = m_frame->dpiY;
-        return S_OK;
-    });
+    return Guarded("IWICBitmapFrameDecode::GetResolution",
+                   [&] { return Answer(pDpiX, m_frame->dpiX, pDpiY, m_frame->dpiY); });
 }
 
 HRESULT FrameDecode::CopyPalette(IWICPalette* pIPalette)
@@ -65,12 +51,7 @@ HRESULT FrameDecode::GetMetadataQueryReader(IWICMetadataQueryReader** ppIMetadat
 
 HRESULT FrameDecode::GetColorContexts(UINT, IWICColorContext**, UINT* pcActualCount)
 {
-    return Guarded("IWICBitmapFrameDecode::GetColorContexts", [&] {
-        if (pcActualCount == nullptr)
-            return E_POINTER;
-        *pcActualCount = 0;
-        return S_OK;
-    });
+    return Guarded("IWICBitmapFrameDecode::GetColorContexts", [&] { return Answer(pcActualCount, 0); });
 }
 
 HRESULT FrameDecode::GetThumbnail(IWICBitmapSource** ppIThumbnail)

@@ -1,5 +1,8 @@
 // The imaging factory of the stand-in. Its choices:
-// - New bitmaps have 96 x 96 dots per inch, zeroed pixels and no palette.
+// - New bitmaps have 96 x 96 dots per inch and zeroed pixels. A new indexed bitmap (CreateBitmap,
+//   CreateBitmapFromMemory) has the gray ramp of its index range as its palette: 1bppIndexed
+//   FixedBW, 2bppIndexed FixedGray4, 4bppIndexed FixedGray16, 8bppIndexed FixedGray256; other
+//   formats have none. Bitmaps made from a source keep the source's palette, or none.
 // - Rows are WIC's stride apart: the bytes of a row's pixels rounded up to a multiple of 4.
 // - Largest bitmap: 2^31 - 1 pixels a side (every pixel addressable by a WICRect) and 2^32 - 1 bytes
 //   of pixels (the 32-bit counts of CopyPixels and of a lock); beyond, WINCODEC_ERR_VALUEOVERFLOW.

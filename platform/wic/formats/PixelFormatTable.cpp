@@ -134,6 +134,8 @@ const PixelFormatDescription* FindPixelFormatDescription(REFGUID format)
     return found != std::end(formats) ? &*found : nullptr;
 }
 
+bool IsIndexed(const PixelFormatDescription& format) noexcept { return format.layout == ChannelLayout::Indexed; }
+
 UINT64 RowBytes(const PixelFormatDescription& format, UINT width)
 {
     const UINT64 bytes = (UINT64{width} * format.bitsPerPixel + 7) / 8;

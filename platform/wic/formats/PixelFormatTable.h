@@ -55,6 +55,9 @@ std::span<const PixelFormatDescription> PixelFormatDescriptions();
 // The row of a format GUID, or null for a GUID that is no pixel format we know.
 const PixelFormatDescription* FindPixelFormatDescription(REFGUID format);
 
+// Whether the format's pixels are palette indices.
+bool IsIndexed(const PixelFormatDescription& format) noexcept;
+
 // Bytes in one row of width pixels (rounded up to whole bytes), or 0 on overflow.
 UINT64 RowBytes(const PixelFormatDescription& format, UINT width);
 

@@ -111,34 +111,20 @@ HRESULT Palette::Read(std::string_view method, Query&& query)
 }
 
 template <class Test>
-HRESULT Palette::Answer(std::string_view method, BOOL* answer, Test&& test)
+HRESULT Palette::AnswerWhether(std::string_view method, BOOL* answer, Test&& test)
 {
-    return Read(method, [&](const PaletteData& data) {
-        if (answer == nullptr)
-            return E_POINTER;
-        *answer = test(data.colors) ? TRUE : FALSE;
-        return S_OK;
-    });
+    return Read(method, [&](const PaletteData& data) { return Answer(answer, test(data.colors) ? TRUE : FALSE); });
 }
 
 HRESULT Palette::GetType(WICBitmapPaletteType* pePaletteType)
 {
-    return Read("IWICPalette::GetType", [&](const PaletteData& data) {
-        if (pePaletteType == nullptr)
-            return E_POINTER;
-        *pePaletteType = data.type;
-        return S_OK;
-    });
+    return Read("IWICPalette::GetType", [&](const PaletteData& data) { return Answer(pePaletteType, data.type); });
 }
 
 HRESULT Palette::GetColorCount(UINT* pcCount)
 {
-    return Read("IWICPalette::GetColorCount", [&](const PaletteData& data) {
-        if (pcCount == nullptr)
-            return E_POINTER;
-        *pcCount = static_cast<UINT>(data.colors.size());
-        return S_OK;
-    });
+    return Read("IWICPalette::GetColorCount",
+                [&](const PaletteData& data) { return Answer(pcCount, static_cast<UINT>(data.colors.size())); });
 }
 
 // Copies as many colours as the caller's buffer holds.
@@ -158,19 +144,19 @@ HRESULT Palette::GetColors(UINT cCount, WICColor* pColors, UINT* pcActualColors)
 
 HRESULT Palette::IsBlackWhite(BOOL* pfIsBlackWhite)
 {
-    return Answer("IWICPalette::IsBlackWhite", pfIsBlackWhite, BlackAndWhite);
+    return AnswerWhether("IWICPalette::IsBlackWhite", pfIsBlackWhite, BlackAndWhite);
 }
 
 HRESULT Palette::IsGrayscale(BOOL* pfIsGrayscale)
 {
-    return Answer("IWICPalette::IsGrayscale", pfIsGrayscale, [](const std::vector<WICColor>& colors) {
+    return AnswerWhether("IWICPalette::IsGrayscale", pfIsGrayscale, [](const std::vector<WICColor>& colors) {
         return !colors.empty() && std::all_of(colors.begin(), colors.end(), IsGray);
     });
 }
 
 HRESULT Palette::HasAlpha(BOOL* pfHasAlpha)
 {
-    return Answer("IWICPalette::HasAlpha", pfHasAlpha, [](const std::vector<WICColor>& colors) {
+    return AnswerWhether("IWICPalette::HasAlpha", pfHasAlpha, [](const std::vector<WICColor>& colors) {
         return std::any_of(colors.begin(), colors.end(), [](WICColor color) { return Alpha(color) != 0xFFu; });
     });
 }

@@ -38,7 +38,7 @@ private:
 
     // Answers a yes-or-no question about the colours.
     template <class Test>
-    HRESULT Answer(std::string_view method, BOOL* answer, Test&& test);
+    HRESULT AnswerWhether(std::string_view method, BOOL* answer, Test&& test);
 
     std::mutex m_mutex;
     std::optional<PaletteData> m_data;

@@ -10,6 +10,12 @@ namespace StandIn::Wic {
 // WIC palettes hold at most this many colours.
 inline constexpr UINT largestPalette = 256;
 
+// A colour (0xAARRGGBB) from its channels, 0..255 each.
+constexpr WICColor PackColor(UINT alpha, UINT red, UINT green, UINT blue) noexcept
+{
+    return alpha << 24 | red << 16 | green << 8 | blue;
+}
+
 struct PaletteData {
     WICBitmapPaletteType type = WICBitmapPaletteTypeCustom;
     std::vector<WICColor> colors; // 0xAARRGGBB

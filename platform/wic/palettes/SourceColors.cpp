@@ -2,23 +2,11 @@
 // 32bppBGRA, whose little-endian pixels are WICColor values.
 #include "palettes/SourceColors.h"
 
-#include "Reference.h"
 #include "bitmaps/BitmapLayout.h"
 #include "convert/PixelConverter.h"
-#include "palettes/Palette.h"
+#include "palettes/SourcePalette.h"
 
 namespace StandIn::Wic {
-namespace {
-
-HRESULT ReadSourcePalette(IWICBitmapSource* source, PaletteData& palette)
-{
-    const auto copy = Reference<Palette>::Adopt(new Palette);
-    if (const HRESULT hr = source->CopyPalette(copy.get()); FAILED(hr))
-        return hr;
-    return ReadPalette(copy.get(), palette);
-}
-
-} // namespace
 
 HRESULT ReadSourceColors(IWICBitmapSource* source, std::vector<WICColor>& colors)
 {
@@ -35,16 +23,16 @@ HRESULT ReadSourceColors(IWICBitmapSource* source, std::vector<WICColor>& colors
     BitmapLayout colorLayout;
     if (const HRESULT hr = BitmapLayout::Plan(width, height, GUID_WICPixelFormat32bppBGRA, colorLayout); FAILED(hr))
         return hr;
-    PaletteData palette;
-    if (layout.format->layout == ChannelLayout::Indexed) {
-        if (const HRESULT hr = ReadSourcePalette(source, palette); FAILED(hr))
+    std::vector<WICColor> palette;
+    if (IsIndexed(*layout.format)) {
+        if (const HRESULT hr = ReadSourcePalette(*source, palette); FAILED(hr))
             return hr;
     }
     std::vector<BYTE> pixels(layout.size);
     if (const HRESULT hr = source->CopyPixels(nullptr, layout.stride, layout.size, pixels.data()); FAILED(hr))
         return hr;
     std::vector<WICColor> converted(colorLayout.size / sizeof(WICColor));
-    const HRESULT hr = ConvertPixels(*layout.format, pixels.data(), layout.stride, palette.colors, *colorLayout.format,
+    const HRESULT hr = ConvertPixels(*layout.format, pixels.data(), layout.stride, palette, *colorLayout.format,
                                      reinterpret_cast<BYTE*>(converted.data()), colorLayout.stride, {}, width, height);
     if (SUCCEEDED(hr))
         colors = std::move(converted);

@@ -57,12 +57,10 @@ HRESULT RegionBody::ReadAt(ULONGLONG offset, void* data, ULONG size, ULONG& read
     if (offset >= m_maxSize)
         return S_OK;
     const auto wanted = static_cast<ULONG>(std::min<ULONGLONG>(size, m_maxSize - offset));
-    const HRESULT hr = SeekInner(offset);
-    if (FAILED(hr))
+    if (const HRESULT hr = SeekInner(offset); FAILED(hr))
         return hr;
-    ULONG got = 0;
-    const HRESULT readResult = m_inner->Read(data, wanted, &got);
-    read = got;
+    // The inner S_FALSE of a short read is dropped: Read tells the end from the count.
+    const HRESULT readResult = m_inner->Read(data, wanted, &read);
     return FAILED(readResult) ? readResult : S_OK;
 }
 
@@ -71,13 +69,9 @@ HRESULT RegionBody::WriteAt(ULONGLONG offset, const void* data, ULONG size, ULON
     written = 0;
     if (offset > m_maxSize || size > m_maxSize - offset)
         return STG_E_MEDIUMFULL;
-    const HRESULT hr = SeekInner(offset);
-    if (FAILED(hr))
+    if (const HRESULT hr = SeekInner(offset); FAILED(hr))
         return hr;
-    ULONG put = 0;
-    const HRESULT writeResult = m_inner->Write(data, size, &put);
-    written = put;
-    return writeResult;
+    return m_inner->Write(data, size, &written);
 }
 
 } // namespace StandIn::Wic

@@ -5,21 +5,6 @@
 
 namespace StandIn::Wic {
 
-template <class Query>
-HRESULT BitmapClipper::Read(std::string_view method, Query&& query)
-{
-    return Guarded(method, [&]() -> HRESULT {
-        std::optional<Clip> clip;
-        {
-            const std::lock_guard lock(m_mutex);
-            clip = m_clip;
-        }
-        if (!clip)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        return query(*clip);
-    });
-}
-
 HRESULT BitmapClipper::Initialize(IWICBitmapSource* pISource, const WICRect* prc)
 {
     return Guarded("IWICBitmapClipper::Initialize", [&]() -> HRESULT {
@@ -32,45 +17,39 @@ HRESULT BitmapClipper::Initialize(IWICBitmapSource* pISource, const WICRect* prc
         WICRect region;
         if (const HRESULT hr = ResolveRegion(prc, width, height, region); FAILED(hr))
             return hr;
-        const std::lock_guard lock(m_mutex);
-        if (m_clip)
-            return WINCODEC_ERR_WRONGSTATE;
-        m_clip = Clip{Reference<IWICBitmapSource>::Retain(pISource), region};
-        return S_OK;
+        return m_clip.Set(Clip{Reference<IWICBitmapSource>::Retain(pISource), region});
     });
 }
 
 HRESULT BitmapClipper::GetSize(UINT* puiWidth, UINT* puiHeight)
 {
-    return Read("IWICBitmapClipper::GetSize", [&](const Clip& clip) {
-        if (AnyNull(puiWidth, puiHeight))
-            return E_POINTER;
-        *puiWidth = static_cast<UINT>(clip.region.Width);
-        *puiHeight = static_cast<UINT>(clip.region.Height);
-        return S_OK;
+    return m_clip.Read("IWICBitmapClipper::GetSize", [&](const Clip& clip) {
+        return Answer(puiWidth, static_cast<UINT>(clip.region.Width), puiHeight, static_cast<UINT>(clip.region.Height));
     });
 }
 
 HRESULT BitmapClipper::GetPixelFormat(WICPixelFormatGUID* pPixelFormat)
 {
-    return Read("IWICBitmapClipper::GetPixelFormat",
-                [&](const Clip& clip) { return clip.source->GetPixelFormat(pPixelFormat); });
+    return m_clip.Read("IWICBitmapClipper::GetPixelFormat",
+                       [&](const Clip& clip) { return clip.source->GetPixelFormat(pPixelFormat); });
 }
 
 HRESULT BitmapClipper::GetResolution(double* pDpiX, double* pDpiY)
 {
-    return Read("IWICBitmapClipper::GetResolution", [&](const Clip& clip) { return clip.source->GetResolution(pDpiX, pDpiY); });
+    return m_clip.Read("IWICBitmapClipper::GetResolution",
+                       [&](const Clip& clip) { return clip.source->GetResolution(pDpiX, pDpiY); });
 }
 
 HRESULT BitmapClipper::CopyPalette(IWICPalette* pIPalette)
 {
-    return Read("IWICBitmapClipper::CopyPalette", [&](const Clip& clip) { return clip.source->CopyPalette(pIPalette); });
+    return m_clip.Read("IWICBitmapClipper::CopyPalette",
+                       [&](const Clip& clip) { return clip.source->CopyPalette(pIPalette); });
 }
 
 // The caller's rectangle is in the clip's coordinates and must lie inside it.
 HRESULT BitmapClipper::CopyPixels(const WICRect* prc, UINT cbStride, UINT cbBufferSize, BYTE* pbBuffer)
 {
-    return Read("IWICBitmapClipper::CopyPixels", [&](const Clip& clip) -> HRESULT {
+    return m_clip.Read("IWICBitmapClipper::CopyPixels", [&](const Clip& clip) -> HRESULT {
         WICRect region;
         if (const HRESULT hr = ResolveRegion(prc, static_cast<UINT>(clip.region.Width), static_cast<UINT>(clip.region.Height), region);
             FAILED(hr))

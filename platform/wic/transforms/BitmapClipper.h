@@ -2,14 +2,11 @@
 #pragma once
 
 #include "Reference.h"
+#include "SetOnce.h"
 
 #include <standin/Object.h>
 
 #include <wincodec.h>
-
-#include <mutex>
-#include <optional>
-#include <string_view>
 
 namespace StandIn::Wic {
 
@@ -34,12 +31,7 @@ private:
         WICRect region;
     };
 
-    // Runs a query on the clip outside the lock; WINCODEC_ERR_NOTINITIALIZED before Initialize.
-    template <class Query>
-    HRESULT Read(std::string_view method, Query&& query);
-
-    std::mutex m_mutex; // guards m_clip, which is set once
-    std::optional<Clip> m_clip;
+    SetOnce<Clip> m_clip;
 };
 
 } // namespace StandIn::Wic

@@ -12,27 +12,11 @@ constexpr UINT exifAdobeRgb = 2;
 
 } // namespace
 
-HRESULT ColorContext::Assign(WICColorContextType type, std::vector<BYTE> profile, UINT exifColorSpace)
-{
-    const std::lock_guard lock(m_mutex);
-    if (m_type != WICColorContextUninitialized)
-        return WINCODEC_ERR_WRONGSTATE;
-    m_type = type;
-    m_profile = std::move(profile);
-    m_exifColorSpace = exifColorSpace;
-    return S_OK;
-}
-
 template <class Query>
 HRESULT ColorContext::Read(std::string_view method, WICColorContextType type, Query&& query)
 {
-    return Guarded(method, [&]() -> HRESULT {
-        const std::lock_guard lock(m_mutex);
-        if (m_type == WICColorContextUninitialized)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        if (m_type != type)
-            return WINCODEC_ERR_WRONGSTATE;
-        return query();
+    return m_contents.Read(method, [&](const Contents& contents) -> HRESULT {
+        return contents.type == type ? query(contents) : WINCODEC_ERR_WRONGSTATE;
     });
 }
 
@@ -46,7 +30,7 @@ HRESULT ColorContext::InitializeFromFilename(LPCWSTR wzFilename)
             return hr;
         if (profile.empty())
             return E_INVALIDARG;
-        return Assign(WICColorContextProfile, std::move(profile), 0);
+        return m_contents.Set({WICColorContextProfile, std::move(profile), 0});
     });
 }
 
@@ -55,7 +39,7 @@ HRESULT ColorContext::InitializeFromMemory(const BYTE* pbBuffer, UINT cbBufferSi
     return Guarded("IWICColorContext::InitializeFromMemory", [&] {
         if (pbBuffer == nullptr || cbBufferSize == 0)
             return E_INVALIDARG;
-        return Assign(WICColorContextProfile, std::vector<BYTE>(pbBuffer, pbBuffer + cbBufferSize), 0);
+        return m_contents.Set({WICColorContextProfile, std::vector<BYTE>(pbBuffer, pbBuffer + cbBufferSize), 0});
     });
 }
 
@@ -64,7 +48,7 @@ HRESULT ColorContext::InitializeFromExifColorSpace(UINT value)
     return Guarded("IWICColorContext::InitializeFromExifColorSpace", [&] {
         if (value != exifSrgb && value != exifAdobeRgb)
             return E_INVALIDARG;
-        return Assign(WICColorContextExifColorSpace, {}, value);
+        return m_contents.Set({WICColorContextExifColorSpace, {}, value});
     });
 }
 
@@ -73,24 +57,25 @@ HRESULT ColorContext::GetType(WICColorContextType* pType)
     return Guarded("IWICColorContext::GetType", [&] {
         if (pType == nullptr)
             return E_INVALIDARG;
-        const std::lock_guard lock(m_mutex);
-        *pType = m_type;
+        const Contents* contents = m_contents.Get();
+        *pType = contents != nullptr ? contents->type : WICColorContextUninitialized;
         return S_OK;
     });
 }
 
 HRESULT ColorContext::GetProfileBytes(UINT cbBuffer, BYTE* pbBuffer, UINT* pcbActual)
 {
-    return Read("IWICColorContext::GetProfileBytes", WICColorContextProfile,
-                [&] { return CopyToBuffer<BYTE>(m_profile, cbBuffer, pbBuffer, pcbActual); });
+    return Read("IWICColorContext::GetProfileBytes", WICColorContextProfile, [&](const Contents& contents) {
+        return CopyToBuffer<BYTE>(contents.profile, cbBuffer, pbBuffer, pcbActual);
+    });
 }
 
 HRESULT ColorContext::GetExifColorSpace(UINT* pValue)
 {
-    return Read("IWICColorContext::GetExifColorSpace", WICColorContextExifColorSpace, [&] {
+    return Read("IWICColorContext::GetExifColorSpace", WICColorContextExifColorSpace, [&](const Contents& contents) {
         if (pValue == nullptr)
             return E_INVALIDARG;
-        *pValue = m_exifColorSpace;
+        *pValue = contents.exifColorSpace;
         return S_OK;
     });
 }

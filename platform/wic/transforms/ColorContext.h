@@ -1,11 +1,12 @@
 // A colour context: an ICC profile's bytes or an EXIF colour space.
 #pragma once
 
+#include "SetOnce.h"
+
 #include <standin/Object.h>
 
 #include <wincodec.h>
 
-#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +29,18 @@ public:
     HRESULT GetExifColorSpace(UINT* pValue) override;
 
 private:
-    // Sets the contents once.
-    HRESULT Assign(WICColorContextType type, std::vector<BYTE> profile, UINT exifColorSpace);
+    struct Contents {
+        WICColorContextType type = WICColorContextUninitialized;
+        std::vector<BYTE> profile;
+        UINT exifColorSpace = 0;
+    };
 
     // Runs a query on contents of the given type: WINCODEC_ERR_NOTINITIALIZED before any,
     // WINCODEC_ERR_WRONGSTATE for the other type.
     template <class Query>
     HRESULT Read(std::string_view method, WICColorContextType type, Query&& query);
 
-    std::mutex m_mutex; // guards everything below
-    WICColorContextType m_type = WICColorContextUninitialized;
-    std::vector<BYTE> m_profile;
-    UINT m_exifColorSpace = 0;
+    SetOnce<Contents> m_contents;
 };
 
 } // namespace StandIn::Wic

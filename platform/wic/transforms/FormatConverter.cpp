@@ -2,11 +2,11 @@
 
 #include "MethodGuard.h"
 #include "bitmaps/BitmapLayout.h"
-#include "codecs/SourcePalette.h"
 #include "codecs/SourceRows.h"
 #include "convert/PixelConverter.h"
 #include "palettes/PaletteData.h"
 #include "palettes/PredefinedPalettes.h"
+#include "palettes/SourcePalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,6 @@ namespace {
 
 // Rows converted per source read, so a large source is never copied whole.
 constexpr UINT bandRows = 256;
-
-bool IsIndexed(const PixelFormatDescription& format) { return format.layout == ChannelLayout::Indexed; }
 
 UINT PaletteCapacity(const PixelFormatDescription& format) { return 1u << format.bitsPerPixel; }
 
@@ -65,22 +63,6 @@ HRESULT ChooseTargetPalette(IWICBitmapSource& source, const PixelFormatDescripti
 
 } // namespace
 
-template <class Query>
-HRESULT FormatConverter::Read(std::string_view method, Query&& query)
-{
-    return Guarded(method, [&]() -> HRESULT {
-        const Conversion* conversion = nullptr;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_conversion)
-                conversion = &*m_conversion;
-        }
-        if (conversion == nullptr)
-            return WINCODEC_ERR_NOTINITIALIZED;
-        return query(*conversion);
-    });
-}
-
 HRESULT FormatConverter::Initialize(IWICBitmapSource* pISource, REFWICPixelFormatGUID dstFormat, WICBitmapDitherType dither,
                                     IWICPalette* pIPalette, double alphaThresholdPercent,
                                     WICBitmapPaletteType paletteTranslate)
@@ -108,11 +90,7 @@ HRESULT FormatConverter::Initialize(IWICBitmapSource* pISource, REFWICPixelForma
                                                        conversion.targetPalette);
                 FAILED(hr))
                 return hr;
-        const std::lock_guard lock(m_mutex);
-        if (m_conversion)
-            return WINCODEC_ERR_WRONGSTATE;
-        m_conversion = std::move(conversion);
-        return S_OK;
+        return m_conversion.Set(std::move(conversion));
     });
 }
 
@@ -131,34 +109,26 @@ HRESULT FormatConverter::CanConvert(REFWICPixelFormatGUID srcPixelFormat, REFWIC
 
 HRESULT FormatConverter::GetSize(UINT* puiWidth, UINT* puiHeight)
 {
-    return Read("IWICFormatConverter::GetSize", [&](const Conversion& conversion) {
-        if (AnyNull(puiWidth, puiHeight))
-            return E_POINTER;
-        *puiWidth = conversion.width;
-        *puiHeight = conversion.height;
-        return S_OK;
+    return m_conversion.Read("IWICFormatConverter::GetSize", [&](const Conversion& conversion) {
+        return Answer(puiWidth, conversion.width, puiHeight, conversion.height);
     });
 }
 
 HRESULT FormatConverter::GetPixelFormat(WICPixelFormatGUID* pPixelFormat)
 {
-    return Read("IWICFormatConverter::GetPixelFormat", [&](const Conversion& conversion) {
-        if (pPixelFormat == nullptr)
-            return E_POINTER;
-        *pPixelFormat = conversion.to->guid;
-        return S_OK;
-    });
+    return m_conversion.Read("IWICFormatConverter::GetPixelFormat",
+                             [&](const Conversion& conversion) { return Answer(pPixelFormat, conversion.to->guid); });
 }
 
 HRESULT FormatConverter::GetResolution(double* pDpiX, double* pDpiY)
 {
-    return Read("IWICFormatConverter::GetResolution",
-                [&](const Conversion& conversion) { return conversion.source->GetResolution(pDpiX, pDpiY); });
+    return m_conversion.Read("IWICFormatConverter::GetResolution",
+                             [&](const Conversion& conversion) { return conversion.source->GetResolution(pDpiX, pDpiY); });
 }
 
 HRESULT FormatConverter::CopyPalette(IWICPalette* pIPalette)
 {
-    return Read("IWICFormatConverter::CopyPalette", [&](const Conversion& conversion) {
+    return m_conversion.Read("IWICFormatConverter::CopyPalette", [&](const Conversion& conversion) {
         if (pIPalette == nullptr)
             return E_INVALIDARG;
         if (conversion.targetPalette.empty())
@@ -169,7 +139,7 @@ HRESULT FormatConverter::CopyPalette(IWICPalette* pIPalette)
 
 HRESULT FormatConverter::CopyPixels(const WICRect* prc, UINT cbStride, UINT cbBufferSize, BYTE* pbBuffer)
 {
-    return Read("IWICFormatConverter::CopyPixels", [&](const Conversion& conversion) -> HRESULT {
+    return m_conversion.Read("IWICFormatConverter::CopyPixels", [&](const Conversion& conversion) -> HRESULT {
         WICRect region;
         if (const HRESULT hr = ResolveRegion(prc, conversion.width, conversion.height, region); FAILED(hr))
             return hr;

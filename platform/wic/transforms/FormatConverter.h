@@ -3,15 +3,13 @@
 #pragma once
 
 #include "Reference.h"
+#include "SetOnce.h"
 #include "formats/PixelFormatTable.h"
 
 #include <standin/Object.h>
 
 #include <wincodec.h>
 
-#include <mutex>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 namespace StandIn::Wic {
@@ -46,12 +44,7 @@ private:
         std::vector<WICColor> targetPalette; // indexed targets
     };
 
-    // Runs a query on the conversion outside the lock; WINCODEC_ERR_NOTINITIALIZED before Initialize.
-    template <class Query>
-    HRESULT Read(std::string_view method, Query&& query);
-
-    std::mutex m_mutex; // guards m_conversion, which is set once
-    std::optional<Conversion> m_conversion;
+    SetOnce<Conversion> m_conversion;
 };
 
 } // namespace StandIn::Wic

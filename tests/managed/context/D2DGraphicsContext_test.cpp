@@ -5,6 +5,7 @@
 #include "native/wic/ImagingFactory.h"
 
 #include "support/ComApartment.h"
+#include "support/ManagedFailure.h"
 
 #include <standin/D2DDiagnostics.h>
 #include <standin/Diagnostics.h>
@@ -17,6 +18,13 @@ using namespace Nimbrel::Core::Graphics::DirectX;
 using System::Diagnostics::TraceLevel;
 
 namespace {
+
+// InitializeContext with the default options fails with an InvalidOperationException of the message.
+void ExpectInitializeFailure(const System::ref<D2DGraphicsContext>& context, const System::String& message)
+{
+    Testing::ExpectManagedFailure<System::InvalidOperationException>(
+        [&] { context->InitializeContext(System::gcnew<Types::ExecutionControlContext>()); }, message);
+}
 
 class GraphicsContext : public Testing::ComTest {
 protected:
@@ -34,17 +42,6 @@ protected:
         EXPECT_TRUE(StandIn::D2D::DescribeFactory(context->get_D2DFactoryHandle().GetInterface().get(), &type,
                                                   &debugLevel));
         return debugLevel;
-    }
-
-    System::String InitializeMessage()
-    {
-        try {
-            context->InitializeContext(System::gcnew<Types::ExecutionControlContext>());
-        } catch (const System::InvalidOperationException& error) {
-            return error.get_Message();
-        }
-        ADD_FAILURE() << "InitializeContext did not fail";
-        return System::String();
     }
 };
 
@@ -99,17 +96,16 @@ TEST_F(GraphicsContext, TraceLevelChoosesTheDebugLevel)
 TEST_F(GraphicsContext, AFailedDirect2DFactoryIsTranslated)
 {
     StandIn::Diagnostics::FailNext("D2D1CreateFactory", E_FAIL);
-    EXPECT_EQ(InitializeMessage(), System::String(u"D2DGraphicsContext::InitializeContext error: "
-                                                  u"D2D::D2DFactory::CreateFactory failedError code = 0x80004005"));
+    ExpectInitializeFailure(context, u"D2DGraphicsContext::InitializeContext error: "
+                                     u"D2D::D2DFactory::CreateFactory failedError code = 0x80004005");
     EXPECT_THROW(context->get_D2DFactoryHandle(), System::NullReferenceException);
 }
 
 TEST_F(GraphicsContext, AFailedDirectWriteFactoryKeepsTheEarlierFactories)
 {
     StandIn::Diagnostics::FailNext("DWriteCreateFactory", E_OUTOFMEMORY);
-    EXPECT_EQ(InitializeMessage(),
-              System::String(u"D2DGraphicsContext::InitializeContext error: "
-                             u"DirectWrite::DirectWriteFactory::CreateFactory failedError code = 0x8007000e"));
+    ExpectInitializeFailure(context, u"D2DGraphicsContext::InitializeContext error: "
+                                     u"DirectWrite::DirectWriteFactory::CreateFactory failedError code = 0x8007000e");
     EXPECT_TRUE(context->get_D2DFactoryHandle().GetInterface().has_com_pointer());
     EXPECT_TRUE(context->get_ImagingFactoryHandle().GetInterface().has_com_pointer());
     EXPECT_THROW(context->get_DirectWriteFactoryHandle(), System::NullReferenceException);
@@ -120,15 +116,9 @@ TEST(GraphicsContextWithoutCom, ImagingFactoryFailsAndTheDirect2DFactoryStays)
     // A fresh thread has never entered an apartment.
     std::thread([] {
         auto context = System::gcnew<D2DGraphicsContext>();
-        try {
-            context->InitializeContext(System::gcnew<Types::ExecutionControlContext>());
-            ADD_FAILURE() << "InitializeContext did not fail";
-        } catch (const System::InvalidOperationException& error) {
-            EXPECT_EQ(error.get_Message(),
-                      System::String(u"D2DGraphicsContext::InitializeContext error: "
-                                     u"WIC::ImagingFactory failed to CoCreateInstance"
-                                     u"Error code = 0x800401f0"));
-        }
+        ExpectInitializeFailure(context, u"D2DGraphicsContext::InitializeContext error: "
+                                         u"WIC::ImagingFactory failed to CoCreateInstance"
+                                         u"Error code = 0x800401f0");
         EXPECT_TRUE(context->get_D2DFactoryHandle().GetInterface().has_com_pointer());
         EXPECT_THROW(context->get_ImagingFactoryHandle(), System::NullReferenceException);
         context->Dispose();

@@ -15,9 +15,6 @@ using Testing::CountingUnknown;
 using Testing::ICountingBase;
 using Testing::ICountingDerived;
 
-template <> struct InterfaceTraits<ICountingBase> : InterfaceTraitsOf<IUnknown, Testing::IID_ICountingBase> {};
-template <> struct InterfaceTraits<ICountingDerived> : InterfaceTraitsOf<ICountingBase, Testing::IID_ICountingDerived> {};
-
 TEST(Interface, AdoptsWithoutAddingAndReleasesOnce)
 {
     CountingUnknown object;

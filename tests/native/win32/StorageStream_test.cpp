@@ -1,12 +1,11 @@
 #include "native/win32/StorageStream.h"
 
 #include "support/ComFailure.h"
-#include "support/EncoderMocks.h"
+#include "support/FailureCase.h"
+#include "support/WicMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using Implementation::COM::Interface;
 using Implementation::Win32::StorageStream;
@@ -40,14 +39,7 @@ protected:
     WicStorageStream stream{Interface<IWICStream>(&platform)};
 };
 
-// One row per operation: the platform call it must make (failing with the given code), the call
-// itself, and the text it must throw.
-struct FailureCase {
-    const char* operation;
-    std::function<void(MockStream&, HRESULT)> expectCall;
-    std::function<void(WicStorageStream&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<MockStream, WicStorageStream>;
 
 WicStorageStream::Buffer FourBytes() { return WicStorageStream::Buffer(boost::extents[4]); }
 
@@ -128,12 +120,7 @@ const FailureCase FailureCases[] = {
 
 TEST_F(StorageStreamTest, EachOperationMakesItsPlatformCallAndThrowsItsTextWithTheCode)
 {
-    for (const FailureCase& c : FailureCases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(platform, STG_E_MEDIUMFULL);
-        ExpectComFailure([&] { c.call(stream); }, c.text, STG_E_MEDIUMFULL);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(FailureCases, platform, stream, platform, STG_E_MEDIUMFULL);
 }
 
 TEST_F(StorageStreamTest, ReadAndWriteUseTheWholeBufferAndReturnTheCount)

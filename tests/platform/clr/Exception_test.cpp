@@ -1,4 +1,6 @@
 // The managed exceptions: default messages, the .NET hierarchy, parameter and object names.
+#include "support/ManagedFailure.h"
+
 #include <System.h>
 
 #include <gtest/gtest.h>
@@ -48,12 +50,7 @@ TEST(Exception, DefaultMessages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        try {
-            c.raise();
-            ADD_FAILURE() << "no exception";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.get_Message(), c.message);
-        }
+        Testing::ExpectManagedFailure<Exception>(c.raise, c.message);
     }
 }
 
@@ -90,11 +87,9 @@ TEST(Exception, HierarchyFollowsDotNet)
     static_assert(DerivesFrom<InvalidCastException, SystemException>);
 
     // Thrown by value, caught through a base, the derived message survives.
-    try {
-        throw ObjectDisposedException(u"WICBitmap");
-    } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(e.get_Message(), u"Cannot access a disposed object.\nObject name: 'WICBitmap'.");
-    }
+    Testing::ExpectManagedFailure<InvalidOperationException>(
+        [] { throw ObjectDisposedException(u"WICBitmap"); },
+        u"Cannot access a disposed object.\nObject name: 'WICBitmap'.");
 }
 
 TEST(Exception, ArgumentExceptionsNameTheParameter)

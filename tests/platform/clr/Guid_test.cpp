@@ -1,4 +1,6 @@
 // System::Guid: byte order, construction from bytes, equality.
+#include "support/ManagedFailure.h"
+
 #include <System/ArgumentException.h>
 #include <System/ArgumentNullException.h>
 #include <System/Guid.h>
@@ -55,20 +57,13 @@ TEST(Guid, Equality)
 
 TEST(Guid, FromByteArrayRejectsNullAndWrongLengths)
 {
-    try {
-        Guid{ref<array<std::uint8_t>>()};
-        ADD_FAILURE() << "no exception";
-    } catch (const System::ArgumentNullException& e) {
-        EXPECT_EQ(e.get_Message(), u"Value cannot be null. (Parameter 'b')");
-    }
+    Testing::ExpectManagedFailure<System::ArgumentNullException>([] { Guid{ref<array<std::uint8_t>>()}; },
+                                                                 u"Value cannot be null. (Parameter 'b')");
     for (const std::size_t length : {0u, 15u, 17u}) {
         SCOPED_TRACE(length);
-        try {
-            Guid{ManagedBytes(std::vector<std::uint8_t>(length))};
-            ADD_FAILURE() << "no exception";
-        } catch (const System::ArgumentException& e) {
-            EXPECT_EQ(e.get_Message(), u"Byte array for GUID must be exactly 16 bytes long. (Parameter 'b')");
-        }
+        Testing::ExpectManagedFailure<System::ArgumentException>(
+            [&] { Guid{ManagedBytes(std::vector<std::uint8_t>(length))}; },
+            u"Byte array for GUID must be exactly 16 bytes long. (Parameter 'b')");
     }
 }
 

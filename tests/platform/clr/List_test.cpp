@@ -1,6 +1,8 @@
 // List<T>: adding, checked indexing, membership and iteration.
 #include "Lifetime.h"
 
+#include "support/ManagedFailure.h"
+
 #include <System/ArgumentOutOfRangeException.h>
 #include <System/Collections/Generic/List.h>
 #include <System/String.h>
@@ -50,15 +52,11 @@ TEST(List, IndexOutsideTheListThrows)
         [] { gcnew<List<int>>()->get_Item(0); },
     };
     for (const auto& access : accesses) {
-        try {
-            access();
-            ADD_FAILURE() << "no exception";
-        } catch (const System::ArgumentOutOfRangeException& e) {
-            EXPECT_EQ(e.get_Message(),
-                      u"Index was out of range. Must be non-negative and less than the size of the collection. "
-                      u"(Parameter 'index')");
-            EXPECT_EQ(e.get_ParamName(), u"index");
-        }
+        Testing::ExpectArgumentFailure<System::ArgumentOutOfRangeException>(
+            access,
+            u"Index was out of range. Must be non-negative and less than the size of the collection. "
+            u"(Parameter 'index')",
+            u"index");
     }
 }
 

@@ -1,6 +1,8 @@
 // Finalisation and destruction of reference types.
 #include "Lifetime.h"
 
+#include "support/ManagedFailure.h"
+
 #include <System/ArgumentNullException.h>
 #include <System/GC.h>
 #include <System/ref.h>
@@ -110,13 +112,8 @@ TEST(ObjectLifetime, NullObjectIsRejected)
         [] { System::GC::ReRegisterForFinalize(ref<IShape>()); },
     };
     for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no exception";
-        } catch (const System::ArgumentNullException& e) {
-            EXPECT_EQ(e.get_Message(), u"Value cannot be null. (Parameter 'obj')");
-            EXPECT_EQ(e.get_ParamName(), u"obj");
-        }
+        Testing::ExpectArgumentFailure<System::ArgumentNullException>(call, u"Value cannot be null. (Parameter 'obj')",
+                                                                      u"obj");
     }
 }
 

@@ -1,4 +1,6 @@
 // System::String: null and empty, embedded NUL, bounds, concatenation and UTF-8.
+#include "support/ManagedFailure.h"
+
 #include <System/IndexOutOfRangeException.h>
 #include <System/NullReferenceException.h>
 #include <System/String.h>
@@ -79,12 +81,8 @@ TEST(String, IndexOutsideTheTextThrows)
     EXPECT_EQ(text[2], u'c');
     for (const std::int64_t index : {-1LL, 3LL, 1LL << 40}) {
         SCOPED_TRACE(index);
-        try {
-            (void)text.get_Chars(index);
-            ADD_FAILURE() << "no exception";
-        } catch (const System::IndexOutOfRangeException& e) {
-            EXPECT_EQ(e.get_Message(), u"Index was outside the bounds of the array.");
-        }
+        Testing::ExpectManagedFailure<System::IndexOutOfRangeException>([&] { (void)text.get_Chars(index); },
+                                                                        u"Index was outside the bounds of the array.");
     }
     EXPECT_THROW(String::Empty[0], System::IndexOutOfRangeException);
 }

@@ -1,6 +1,8 @@
 // Managed arrays: value-initialised elements, bounds, pinning, two dimensions.
 #include "Lifetime.h"
 
+#include "support/ManagedFailure.h"
+
 #include <System/ArgumentException.h>
 #include <System/IndexOutOfRangeException.h>
 #include <System/OverflowException.h>
@@ -22,12 +24,8 @@ using System::ref;
 
 void ExpectIndexOutOfRange(const std::function<void()>& access)
 {
-    try {
-        access();
-        ADD_FAILURE() << "no exception";
-    } catch (const System::IndexOutOfRangeException& e) {
-        EXPECT_EQ(e.get_Message(), u"Index was outside the bounds of the array.");
-    }
+    Testing::ExpectManagedFailure<System::IndexOutOfRangeException>(access,
+                                                                    u"Index was outside the bounds of the array.");
 }
 
 TEST(Array, ElementsStartValueInitialised)
@@ -102,12 +100,8 @@ TEST(Array, NegativeLengthOverflows)
         [] { gcnew<array<int, 2>>(1 << 16, 1 << 16); },
     };
     for (const auto& make : makers) {
-        try {
-            make();
-            ADD_FAILURE() << "no exception";
-        } catch (const System::OverflowException& e) {
-            EXPECT_EQ(e.get_Message(), u"Arithmetic operation resulted in an overflow.");
-        }
+        Testing::ExpectManagedFailure<System::OverflowException>(make,
+                                                                 u"Arithmetic operation resulted in an overflow.");
     }
 }
 
@@ -160,13 +154,9 @@ TEST(Array, TwoDimensionsFromNestedInitializerLists)
     EXPECT_EQ(column->GetLength(0), 2);
     EXPECT_EQ(column->GetLength(1), 1);
 
-    try {
-        gcnew<array<int, 2>>({{1, 2}, {3}});
-        ADD_FAILURE() << "no exception";
-    } catch (const System::ArgumentException& e) {
-        EXPECT_EQ(e.get_Message(),
-                  u"The rows of a two-dimensional array must have the same length. (Parameter 'rows')");
-    }
+    Testing::ExpectManagedFailure<System::ArgumentException>(
+        [] { gcnew<array<int, 2>>({{1, 2}, {3}}); },
+        u"The rows of a two-dimensional array must have the same length. (Parameter 'rows')");
 }
 
 } // namespace

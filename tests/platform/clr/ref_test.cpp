@@ -1,6 +1,8 @@
 // Handles: null handles, conversions, checked casts and equality.
 #include "Lifetime.h"
 
+#include "support/ManagedFailure.h"
+
 #include <System/InvalidCastException.h>
 #include <System/NullReferenceException.h>
 #include <System/array.h>
@@ -36,12 +38,8 @@ TEST(Ref, EmptyHandleIsNullAndThrowsOnUse)
         [] { ref<System::array<int>> none; none[0] = 1; },
     };
     for (const auto& use : uses) {
-        try {
-            use();
-            ADD_FAILURE() << "no exception";
-        } catch (const System::NullReferenceException& e) {
-            EXPECT_EQ(e.get_Message(), u"Object reference not set to an instance of an object.");
-        }
+        Testing::ExpectManagedFailure<System::NullReferenceException>(
+            use, u"Object reference not set to an instance of an object.");
     }
 }
 

@@ -1,10 +1,13 @@
 // The BMP container, written directly: bottom-up rows padded to four bytes after a
 // BITMAPINFOHEADER (with colour masks for 565) or, for 32bppBGRA when EnableV5Header32bppBGRA is
-// set, a BITMAPV5HEADER whose masks include alpha.
+// set, a BITMAPV5HEADER whose masks include alpha. Gray is stored exactly and compactly as
+// palettized rows (BlackWhite 1-bit, 4bppGray 4-bit, 8bppGray 8-bit) with the gray ramp as the
+// colour table: gray levels and palette indices have the same bits, so rows go out as they are.
 #include "codecs/ContainerCodec.h"
 #include "codecs/FormatChoice.h"
 #include "codecs/FramePalette.h"
 #include "formats/PixelFormatTable.h"
+#include "palettes/PredefinedPalettes.h"
 
 #include <algorithm>
 #include <array>
@@ -30,35 +33,53 @@ constexpr DWORD v5HeaderSize = 124;
 constexpr DWORD lcsSrgb = 0x73524742; // 'sRGB'
 constexpr DWORD lcsGmImages = 4;
 
-// How each writable format is stored: bits per pixel, compression and, for bit fields, the red,
-// green, blue and alpha masks.
+// Where a layout's colour table comes from.
+enum class ColourTable {
+    None,     // rows of colour, no table
+    Frame,    // the frame's own palette
+    GrayRamp, // the predefined gray palette of the layout's paletteType
+};
+
+// How each writable format is stored: bits per pixel, compression, for bit fields the red, green,
+// blue and alpha masks, and the colour table.
 struct BmpLayout {
     const GUID& format;
     WORD bitCount;
     DWORD compression;
     std::array<DWORD, 4> masks;
     bool v5;
+    ColourTable table;
+    WICBitmapPaletteType paletteType; // for GrayRamp
 };
 
+constexpr std::array<DWORD, 4> noMasks{};
+
 const BmpLayout bmpLayouts[] = {
-    {GUID_WICPixelFormat1bppIndexed, 1, biRgb, {}, false},
-    {GUID_WICPixelFormat4bppIndexed, 4, biRgb, {}, false},
-    {GUID_WICPixelFormat8bppIndexed, 8, biRgb, {}, false},
-    {GUID_WICPixelFormat16bppBGR555, 16, biRgb, {}, false},
-    {GUID_WICPixelFormat16bppBGR565, 16, biBitfields, {0xF800, 0x07E0, 0x001F, 0}, false},
-    {GUID_WICPixelFormat24bppBGR, 24, biRgb, {}, false},
-    {GUID_WICPixelFormat32bppBGR, 32, biRgb, {}, false},
-    {GUID_WICPixelFormat32bppBGRA, 32, biBitfields, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, true},
+    {GUID_WICPixelFormat1bppIndexed, 1, biRgb, noMasks, false, ColourTable::Frame, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat4bppIndexed, 4, biRgb, noMasks, false, ColourTable::Frame, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat8bppIndexed, 8, biRgb, noMasks, false, ColourTable::Frame, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormatBlackWhite, 1, biRgb, noMasks, false, ColourTable::GrayRamp, WICBitmapPaletteTypeFixedBW},
+    {GUID_WICPixelFormat4bppGray, 4, biRgb, noMasks, false, ColourTable::GrayRamp, WICBitmapPaletteTypeFixedGray16},
+    {GUID_WICPixelFormat8bppGray, 8, biRgb, noMasks, false, ColourTable::GrayRamp, WICBitmapPaletteTypeFixedGray256},
+    {GUID_WICPixelFormat16bppBGR555, 16, biRgb, noMasks, false, ColourTable::None, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat16bppBGR565, 16, biBitfields, {0xF800, 0x07E0, 0x001F, 0}, false, ColourTable::None,
+     WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat24bppBGR, 24, biRgb, noMasks, false, ColourTable::None, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat32bppBGR, 32, biRgb, noMasks, false, ColourTable::None, WICBitmapPaletteTypeCustom},
+    {GUID_WICPixelFormat32bppBGRA, 32, biBitfields, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, true,
+     ColourTable::None, WICBitmapPaletteTypeCustom},
 };
 
 const WICPixelFormatGUID classicFormats[] = {
     GUID_WICPixelFormat1bppIndexed, GUID_WICPixelFormat4bppIndexed, GUID_WICPixelFormat8bppIndexed,
+    GUID_WICPixelFormatBlackWhite,  GUID_WICPixelFormat4bppGray,    GUID_WICPixelFormat8bppGray,
     GUID_WICPixelFormat16bppBGR555, GUID_WICPixelFormat16bppBGR565, GUID_WICPixelFormat24bppBGR,
     GUID_WICPixelFormat32bppBGR,
 };
 
 const WICPixelFormatGUID v5Formats[] = {
     GUID_WICPixelFormat1bppIndexed, GUID_WICPixelFormat4bppIndexed, GUID_WICPixelFormat8bppIndexed,
+    GUID_WICPixelFormatBlackWhite,  GUID_WICPixelFormat4bppGray,    GUID_WICPixelFormat8bppGray,
     GUID_WICPixelFormat16bppBGR555, GUID_WICPixelFormat16bppBGR565, GUID_WICPixelFormat24bppBGR,
     GUID_WICPixelFormat32bppBGR,    GUID_WICPixelFormat32bppBGRA,
 };
@@ -73,6 +94,15 @@ const BmpLayout* FindLayout(REFGUID format)
     const auto found = std::find_if(std::begin(bmpLayouts), std::end(bmpLayouts),
                                     [&](const BmpLayout& row) { return row.format == format; });
     return found != std::end(bmpLayouts) ? &*found : nullptr;
+}
+
+std::vector<WICColor> ColourTableOf(const FrameImage& frame, const BmpLayout& layout)
+{
+    if (layout.table == ColourTable::Frame)
+        return FramePalette(frame, layout.bitCount);
+    if (layout.table == ColourTable::GrayRamp)
+        return PredefinedColors(layout.paletteType).value();
+    return {};
 }
 
 // Little-endian header fields.
@@ -217,9 +247,9 @@ public:
         const BmpLayout* layout = FindLayout(frame.format);
         if (layout == nullptr)
             return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-        if (layout->bitCount <= 8 && frame.palette.empty())
+        if (layout->table == ColourTable::Frame && frame.palette.empty())
             return WINCODEC_ERR_PALETTEUNAVAILABLE;
-        const std::vector<WICColor> palette = layout->bitCount <= 8 ? FramePalette(frame, layout->bitCount) : std::vector<WICColor>{};
+        const std::vector<WICColor> palette = ColourTableOf(frame, *layout);
         const BmpSizes sizes = Measure(frame, *layout, palette.size());
         constexpr UINT64 largestDimension = std::numeric_limits<LONG>::max();
         if (sizes.file > std::numeric_limits<DWORD>::max() || frame.width > largestDimension || frame.height > largestDimension)

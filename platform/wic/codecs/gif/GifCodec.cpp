@@ -2,15 +2,15 @@
 // of several frames is marked to repeat forever. Non-indexed sources reach it already quantised to
 // 8bppIndexed by the frame's converter. GIF keeps one fully transparent palette entry per image
 // and no partial transparency.
+#include "MethodGuard.h"
 #include "codecs/ContainerCodec.h"
+#include "codecs/FramePalette.h"
 #include "codecs/gif/GifPalette.h"
 #include "codecs/gif/GifWriter.h"
-#include "codecs/gif/IndexedPixels.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <new>
 
 namespace StandIn::Wic {
 
@@ -37,35 +37,11 @@ const IndexedFormat* FindIndexedFormat(REFGUID format)
     return found == IndexedFormats.end() ? nullptr : &*found;
 }
 
-std::size_t RowBytes(const FrameImage& frame, UINT bitsPerPixel)
-{
-    return (static_cast<std::size_t>(frame.width) * bitsPerPixel + 7) / 8;
-}
-
-bool HoldsEveryRow(const FrameImage& frame, UINT bitsPerPixel)
-{
-    const std::size_t rowBytes = RowBytes(frame, bitsPerPixel);
-    return frame.stride >= rowBytes &&
-           frame.pixels.size() >= static_cast<std::size_t>(frame.height - 1) * frame.stride + rowBytes;
-}
-
-// The number of palette entries the pixels reach: the highest index used plus one.
-unsigned UsedEntries(const FrameImage& frame, UINT bitsPerPixel)
-{
-    unsigned highest = 0;
-    for (UINT y = 0; y < frame.height; ++y) {
-        const BYTE* row = frame.pixels.data() + static_cast<std::size_t>(y) * frame.stride;
-        for (UINT x = 0; x < frame.width; ++x)
-            highest = std::max<unsigned>(highest, PackedIndex(row, x, bitsPerPixel));
-    }
-    return highest + 1;
-}
-
 HRESULT ValidateFrame(const FrameImage& frame, const IndexedFormat* format)
 {
     if (format == nullptr)
         return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-    if (frame.width == 0 || frame.height == 0 || !HoldsEveryRow(frame, format->bitsPerPixel))
+    if (!frame.HoldsEveryRow(format->bitsPerPixel))
         return E_INVALIDARG;
     if (frame.width > MaximumDimension || frame.height > MaximumDimension)
         return WINCODEC_ERR_IMAGESIZEOUTOFRANGE;
@@ -89,7 +65,8 @@ HRESULT ValidateFrames(std::span<const FrameImage> frames)
 GifPalette MakePalette(const FrameImage& frame)
 {
     const UINT bitsPerPixel = FindIndexedFormat(frame.format)->bitsPerPixel;
-    return GifPalette(frame.palette, UsedEntries(frame, bitsPerPixel));
+    // The table reaches every entry the pixels use.
+    return GifPalette(frame.palette, HighestIndex(frame, bitsPerPixel) + 1);
 }
 
 // The first frame's palette is the global table; later frames carry their own.
@@ -137,11 +114,7 @@ public:
         const HRESULT hr = ValidateFrames(frames);
         if (FAILED(hr))
             return hr;
-        try {
-            return WriteFile(frames, sink);
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        }
+        return CatchOutOfMemory([&] { return WriteFile(frames, sink); });
     }
 };
 

@@ -1,6 +1,6 @@
 #include "codecs/gif/GifWriter.h"
 
-#include "codecs/gif/IndexedPixels.h"
+#include "formats/PackedSample.h"
 
 #include <array>
 #include <vector>
@@ -87,9 +87,9 @@ HRESULT GifWriter::WriteImage(const FrameImage& frame, UINT bitsPerPixel, GifPal
                                 localPalette ? &colorMap : nullptr));
     std::vector<GifPixelType> line(frame.width);
     for (UINT y = 0; y < frame.height && SUCCEEDED(hr); ++y) {
-        const BYTE* row = frame.pixels.data() + static_cast<std::size_t>(y) * frame.stride;
+        const BYTE* row = frame.Row(y);
         for (UINT x = 0; x < frame.width; ++x)
-            line[x] = palette.Map(PackedIndex(row, x, bitsPerPixel));
+            line[x] = palette.Map(static_cast<GifByteType>(PackedSample(row, x, bitsPerPixel)));
         hr = Check(EGifPutLine(m_file, line.data(), static_cast<int>(frame.width)));
     }
     return hr;

@@ -3,15 +3,10 @@
 // 1..100, JpegYCrCbSubsampling picks the chroma sampling (4:2:0 by default), SuppressApp0 leaves
 // out the JFIF marker (which carries the resolution), BitmapTransform rotates and flips the pixels
 // before compression. CMYK is stored inverted, as Adobe's files (and the JPEG decoder) have it.
-#include "codecs/ContainerCodec.h"
 #include "codecs/FlipRotate.h"
 #include "codecs/FormatChoice.h"
-
-#include <cstdio>
-
-// INT32 is the platform's own type; XMD_H keeps jmorecfg.h from declaring another.
-#define XMD_H
-#include <jpeglib.h>
+#include "codecs/SingleFrameCodec.h"
+#include "libraries/JpegLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -77,22 +72,13 @@ const JpegInput* FindInput(REFGUID stored, REFGUID format)
     return found != std::end(jpegInputs) ? &*found : nullptr;
 }
 
-// libjpeg's error manager with a way back to Encode, and its destination over the sink.
-struct JpegError {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
+// libjpeg's destination over the sink.
 struct JpegDestination {
     jpeg_destination_mgr base;
     ByteSink* sink;
     HRESULT failure;
     std::array<JOCTET, outputChunk> buffer;
 };
-
-[[noreturn]] void Fail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
-
-void Silence(j_common_ptr) {}
 
 void StartOutput(j_compress_ptr info)
 {
@@ -107,7 +93,7 @@ void Flush(j_compress_ptr info, std::size_t size)
     const HRESULT hr = destination->sink->Write(destination->buffer.data(), size);
     if (FAILED(hr)) {
         destination->failure = hr;
-        Fail(reinterpret_cast<j_common_ptr>(info));
+        JumpBack(reinterpret_cast<j_common_ptr>(info));
     }
 }
 
@@ -182,10 +168,8 @@ void Configure(jpeg_compress_struct& info, const JpegImage& image, const JpegSet
 HRESULT Encode(const JpegImage& image, const JpegSettings& settings, JpegDestination& destination)
 {
     jpeg_compress_struct info{};
-    JpegError error{};
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = Fail;
-    error.base.output_message = Silence;
+    JpegErrorExit error{};
+    info.err = UseErrorExit(error);
     if (setjmp(error.jump) != 0) {
         jpeg_destroy_compress(&info);
         return FAILED(destination.failure) ? destination.failure : WINCODEC_ERR_GENERIC_ERROR;
@@ -203,8 +187,10 @@ HRESULT Encode(const JpegImage& image, const JpegSettings& settings, JpegDestina
     return S_OK;
 }
 
-class JpegCodec final : public ContainerCodec {
+class JpegCodec final : public SingleFrameCodec {
 public:
+    JpegCodec() noexcept : SingleFrameCodec(largestDimension, largestDimension) {}
+
     const GUID& ContainerFormat() const override { return GUID_ContainerFormatJpeg; }
     std::span<const OptionDescription> FrameOptions() const override { return jpegOptions; }
 
@@ -218,19 +204,10 @@ public:
         return FindInput(stored, format) != nullptr;
     }
 
-    bool SupportsMultipleFrames() const override { return false; }
-
-    HRESULT Write(std::span<const FrameImage> frames, std::span<const OptionValues> options, ByteSink& sink) const override
+private:
+    HRESULT WriteFrame(const FrameImage& frame, const OptionValues& values, ByteSink& sink) const override
     {
-        if (frames.size() != 1 || options.size() != 1)
-            return WINCODEC_ERR_FRAMEMISSING;
-        const FrameImage& frame = frames.front();
         const JpegInput* input = FindInput(frame.storedFormat, frame.format);
-        if (input == nullptr)
-            return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-        if (frame.width > largestDimension || frame.height > largestDimension)
-            return WINCODEC_ERR_IMAGESIZEOUTOFRANGE;
-        const OptionValues& values = options.front();
         const auto transform = static_cast<UINT>(values.at(transformOption));
         const bool copied = transform != WICBitmapTransformRotate0 || input->space == JCS_CMYK;
         TransformedPixels transformed;

@@ -3,12 +3,11 @@
 // resolution. Rows go to libpng straight from the frame; byte order, channel order and filler
 // bytes are left to libpng's own transformations, and premultiplied rows are made straight one at a
 // time on their way.
-#include "codecs/ContainerCodec.h"
 #include "codecs/FormatChoice.h"
 #include "codecs/FramePalette.h"
+#include "codecs/SingleFrameCodec.h"
 #include "convert/PixelConverter.h"
-
-#include <png.h>
+#include "libraries/PngLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -107,10 +106,6 @@ void WriteData(png_structp png, png_bytep data, png_size_t length)
 
 void FlushData(png_structp) {}
 
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
-void Warn(png_structp, png_const_charp) {}
-
 // The image's chunks before the rows: palette and transparency for palette images.
 struct PngPalette {
     std::vector<png_color> colours;
@@ -168,7 +163,7 @@ void WriteHeader(png_structp png, png_infop info, const FrameImage& frame, const
 // Row y as libpng takes it: the frame's own, or made straight in the settings' row.
 const BYTE* ImageRow(const FrameImage& frame, const PngSettings& settings, UINT y)
 {
-    const BYTE* row = frame.pixels.data() + std::size_t{y} * frame.stride;
+    const BYTE* row = frame.Row(y);
     if (settings.input->straight == nullptr)
         return row;
     ConvertPixels(*FindPixelFormatDescription(frame.storedFormat), row, frame.stride, {},
@@ -190,7 +185,7 @@ void WriteImage(png_structp png, const FrameImage& frame, const PngSettings& set
 HRESULT Encode(const FrameImage& frame, const PngSettings& settings, ByteSink& sink)
 {
     PngOutput output{&sink, S_OK};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpBack, PngIgnore);
     if (png == nullptr)
         return E_OUTOFMEMORY;
     png_infop info = png_create_info_struct(png);
@@ -209,8 +204,10 @@ HRESULT Encode(const FrameImage& frame, const PngSettings& settings, ByteSink& s
     return S_OK;
 }
 
-class PngCodec final : public ContainerCodec {
+class PngCodec final : public SingleFrameCodec {
 public:
+    PngCodec() noexcept : SingleFrameCodec(PNG_USER_WIDTH_MAX, PNG_USER_HEIGHT_MAX) {}
+
     const GUID& ContainerFormat() const override { return GUID_ContainerFormatPng; }
     std::span<const OptionDescription> FrameOptions() const override { return pngOptions; }
 
@@ -224,25 +221,16 @@ public:
         return FindInput(stored, format) != nullptr;
     }
 
-    bool SupportsMultipleFrames() const override { return false; }
-
-    HRESULT Write(std::span<const FrameImage> frames, std::span<const OptionValues> options, ByteSink& sink) const override
+private:
+    HRESULT WriteFrame(const FrameImage& frame, const OptionValues& values, ByteSink& sink) const override
     {
-        if (frames.size() != 1 || options.size() != 1)
-            return WINCODEC_ERR_FRAMEMISSING;
-        const FrameImage& frame = frames.front();
         const PngInput* input = FindInput(frame.storedFormat, frame.format);
-        if (input == nullptr)
-            return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-        if (frame.width > PNG_USER_WIDTH_MAX || frame.height > PNG_USER_HEIGHT_MAX)
-            return WINCODEC_ERR_IMAGESIZEOUTOFRANGE;
         if (input->colourType == PNG_COLOR_TYPE_PALETTE && frame.palette.empty())
             return WINCODEC_ERR_PALETTEUNAVAILABLE;
         const PngPalette palette = input->colourType == PNG_COLOR_TYPE_PALETTE ? MakePalette(frame, input->bitDepth) : PngPalette{};
         std::vector<BYTE> straightRow;
         if (input->straight != nullptr)
             straightRow.resize(static_cast<std::size_t>(RowBytes(*FindPixelFormatDescription(*input->straight), frame.width)));
-        const OptionValues& values = options.front();
         const PngSettings settings{input, values.at(interlaceOption) != 0.0,
                                    pngFilters.at(static_cast<std::size_t>(values.at(filterOption))), &palette,
                                    straightRow.data()};

@@ -1,13 +1,13 @@
 // The TIFF container, written by libtiff: one directory per frame, compression per frame from
 // TiffCompressionMethod and CompressionQuality, resolution in dots per inch, alpha as an extra
 // sample (associated for premultiplied formats).
+#include "MethodGuard.h"
 #include "codecs/ContainerCodec.h"
 #include "codecs/tiff/TiffCompression.h"
 #include "codecs/tiff/TiffLayout.h"
 #include "codecs/tiff/TiffWriter.h"
 
 #include <array>
-#include <new>
 
 namespace StandIn::Wic {
 
@@ -21,18 +21,11 @@ constexpr std::array<OptionDescription, TiffOptionCount> TiffOptions{{
      WICTiffCompressionLZWHDifferencing},
 }};
 
-bool HoldsEveryRow(const FrameImage& frame, const TiffLayout& layout)
-{
-    const std::size_t rowBytes = (static_cast<std::size_t>(frame.width) * layout.BitsPerPixel() + 7) / 8;
-    return frame.stride >= rowBytes &&
-           frame.pixels.size() >= static_cast<std::size_t>(frame.height - 1) * frame.stride + rowBytes;
-}
-
 HRESULT CheckFrame(const FrameImage& frame, const TiffLayout* layout)
 {
     if (layout == nullptr)
         return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-    if (frame.width == 0 || frame.height == 0 || !HoldsEveryRow(frame, *layout))
+    if (!frame.HoldsEveryRow(layout->BitsPerPixel()))
         return E_INVALIDARG;
     if (layout->IsIndexed() && frame.palette.empty())
         return WINCODEC_ERR_PALETTEUNAVAILABLE;
@@ -87,11 +80,7 @@ public:
             return WINCODEC_ERR_FRAMEMISSING;
         if (options.size() != frames.size())
             return E_INVALIDARG;
-        try {
-            return WriteFile(frames, options, sink);
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        }
+        return CatchOutOfMemory([&] { return WriteFile(frames, options, sink); });
     }
 };
 

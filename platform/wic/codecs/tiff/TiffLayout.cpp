@@ -1,5 +1,7 @@
 #include "codecs/tiff/TiffLayout.h"
 
+#include "codecs/FormatChoice.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,13 +40,8 @@ constexpr auto Layouts = std::to_array<TiffLayout>({
     {GUID_WICPixelFormat80bppCMYKAlpha, 5, 16, PHOTOMETRIC_SEPARATED, SAMPLEFORMAT_UINT, EXTRASAMPLE_UNASSALPHA, false},
 });
 
-struct Substitute {
-    WICPixelFormatGUID requested;
-    WICPixelFormatGUID written;
-};
-
 // Formats TIFF does not store as they are; anything else unknown becomes 32bppBGRA.
-constexpr auto Substitutes = std::to_array<Substitute>({
+constexpr auto Substitutes = std::to_array<FormatSubstitute>({
     {GUID_WICPixelFormat16bppBGR555, GUID_WICPixelFormat24bppBGR},
     {GUID_WICPixelFormat16bppBGR565, GUID_WICPixelFormat24bppBGR},
     {GUID_WICPixelFormat32bppBGR, GUID_WICPixelFormat24bppBGR},
@@ -87,9 +84,7 @@ WICPixelFormatGUID NearestTiffFormat(REFWICPixelFormatGUID requested)
 {
     if (FindTiffLayout(requested) != nullptr)
         return requested;
-    const auto found = std::find_if(Substitutes.begin(), Substitutes.end(),
-                                    [&](const Substitute& row) { return row.requested == requested; });
-    return found == Substitutes.end() ? GUID_WICPixelFormat32bppBGRA : found->written;
+    return SubstituteOf(requested, Substitutes, GUID_WICPixelFormat32bppBGRA);
 }
 
 } // namespace StandIn::Wic

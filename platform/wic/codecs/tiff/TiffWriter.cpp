@@ -147,10 +147,10 @@ bool TiffWriter::WriteTags(const FrameImage& frame, const TiffLayout& layout, co
 // libtiff's encoders may change the row they are given, so each row goes through a copy.
 bool TiffWriter::WriteRows(const FrameImage& frame, const TiffLayout& layout)
 {
-    const std::size_t rowBytes = (static_cast<std::size_t>(frame.width) * layout.BitsPerPixel() + 7) / 8;
+    const std::size_t rowBytes = frame.RowBytes(layout.BitsPerPixel());
     std::vector<BYTE> row(rowBytes);
     for (UINT y = 0; y < frame.height; ++y) {
-        std::memcpy(row.data(), frame.pixels.data() + static_cast<std::size_t>(y) * frame.stride, rowBytes);
+        std::memcpy(row.data(), frame.Row(y), rowBytes);
         if (layout.swapRedAndBlue)
             SwapRedAndBlue(row.data(), frame.width, layout.samplesPerPixel);
         if (TIFFWriteScanline(m_tiff, row.data(), y, 0) != 1)

@@ -249,10 +249,6 @@ JxrStatus EncodeImage(const JxrImage& image, const PKPixelFormatGUID& format, co
                       const JxrSettings& settings, std::vector<std::uint8_t>& encoded)
 {
     const std::size_t rowBytes = RowBytes(info, image.width);
-    if (image.width == 0 || image.height == 0 || image.stride < rowBytes ||
-        image.pixels.size() < std::size_t{image.height - 1} * image.stride + rowBytes)
-        return JxrStatus::InvalidArgument;
-
     std::vector<std::uint8_t> alphaBytes;
     MemoryStream stream(encoded);
     MemoryStream alpha(alphaBytes);

@@ -29,7 +29,7 @@ struct JxrImage {
     std::uint32_t height = 0;
     std::array<std::uint8_t, 16> format{}; // the bytes of the pixel-format GUID
     std::uint32_t stride = 0;
-    std::span<const std::uint8_t> pixels;
+    std::span<const std::uint8_t> pixels;   // every row, stride bytes apart (the codec checks)
     float dpiX = 96.0f;
     float dpiY = 96.0f;
 };

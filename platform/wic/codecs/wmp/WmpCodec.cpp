@@ -5,14 +5,16 @@
 // act on when pixels are encoded. Alpha is always written as a separate plane: jxrlib's
 // interleaved-alpha encoder never frees its alpha context, so InterleavedAlpha is accepted and
 // changes nothing.
+#include "MethodGuard.h"
 #include "codecs/ContainerCodec.h"
+#include "codecs/FormatChoice.h"
 #include "codecs/wmp/JxrEngine.h"
+#include "formats/PixelFormatTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <new>
 
 namespace StandIn::Wic {
 
@@ -126,14 +128,9 @@ constexpr auto NativeFormats = std::to_array<WICPixelFormatGUID>({
     GUID_WICPixelFormat144bpp8ChannelsAlpha,
 });
 
-struct Substitute {
-    WICPixelFormatGUID requested;
-    WICPixelFormatGUID written;
-};
-
 // Formats jxrlib does not store; anything else unknown becomes 32bppBGRA, which also keeps the
 // alpha an indexed source's palette may carry.
-constexpr auto Substitutes = std::to_array<Substitute>({
+constexpr auto Substitutes = std::to_array<FormatSubstitute>({
     {GUID_WICPixelFormat2bppGray, GUID_WICPixelFormat8bppGray},
     {GUID_WICPixelFormat4bppGray, GUID_WICPixelFormat8bppGray},
     {GUID_WICPixelFormat48bppBGR, GUID_WICPixelFormat48bppRGB},
@@ -226,7 +223,9 @@ HRESULT WriteFrame(const FrameImage& frame, const OptionValues& values, ByteSink
 {
     if (!IsNative(frame.format))
         return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-    if (values.size() != WmpOptionCount)
+    // For every format jxrlib stores as it is, the table's bits per pixel are jxrlib's own.
+    const UINT bitsPerPixel = FindPixelFormatDescription(frame.format)->bitsPerPixel;
+    if (values.size() != WmpOptionCount || !frame.HoldsEveryRow(bitsPerPixel))
         return E_INVALIDARG;
     std::vector<std::uint8_t> encoded;
     const HRESULT hr = HresultOf(JxrEngine(SettingsOf(values)).Encode(ImageOf(frame), encoded));
@@ -242,9 +241,7 @@ public:
     {
         if (IsNative(requested))
             return requested;
-        const auto found = std::find_if(Substitutes.begin(), Substitutes.end(),
-                                        [&](const Substitute& row) { return row.requested == requested; });
-        return found == Substitutes.end() ? GUID_WICPixelFormat32bppBGRA : found->written;
+        return SubstituteOf(requested, Substitutes, GUID_WICPixelFormat32bppBGRA);
     }
 
     bool SupportsMultipleFrames() const override { return false; }
@@ -258,11 +255,7 @@ public:
             return WINCODEC_ERR_UNSUPPORTEDOPERATION;
         if (options.size() != frames.size())
             return E_INVALIDARG;
-        try {
-            return WriteFrame(frames.front(), options.front(), sink);
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        }
+        return CatchOutOfMemory([&] { return WriteFrame(frames.front(), options.front(), sink); });
     }
 };
 

@@ -40,7 +40,7 @@ PaletteData ReadColors(const ColorMapObject& map, int transparent)
     for (int i = 0; i < map.ColorCount; ++i) {
         const GifColorType& c = map.Colors[i];
         const UINT32 alpha = i == transparent ? 0 : 0xff;
-        palette.colors.push_back(alpha << 24 | UINT32{c.Red} << 16 | UINT32{c.Green} << 8 | c.Blue);
+        palette.colors.push_back(PackColor(alpha, c.Red, c.Green, c.Blue));
     }
     return palette;
 }

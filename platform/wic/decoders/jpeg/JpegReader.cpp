@@ -5,11 +5,7 @@
 // 32bppCMYK. Adobe's files store CMYK inverted; those are turned back.
 #include "decoders/jpeg/JpegReader.h"
 
-#include <cstdio>
-
-// INT32 is the platform's own type; XMD_H keeps jmorecfg.h from declaring another.
-#define XMD_H
-#include <jpeglib.h>
+#include "libraries/JpegLibrary.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -18,15 +14,6 @@ namespace StandIn::Wic {
 namespace {
 
 constexpr double centimetresPerInch = 2.54;
-
-struct ErrorExit {
-    jpeg_error_mgr manager; // first, so libjpeg's pointer to it is a pointer to this
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorExit*>(info->err)->jump, 1); }
-
-void OnMessage(j_common_ptr) {}
 
 struct Plan {
     J_COLOR_SPACE stored;
@@ -56,24 +43,14 @@ void ReadResolution(const jpeg_decompress_struct& info, DecodedFrame& frame)
         frame.SetResolution(info.X_density * centimetresPerInch, info.Y_density * centimetresPerInch);
 }
 
-void Invert(DecodedFrame& frame)
-{
-    for (UINT y = 0; y < frame.Layout().height; ++y) {
-        BYTE* row = frame.Row(y);
-        std::transform(row, row + frame.Layout().rowBytes, row, [](BYTE v) { return static_cast<BYTE>(255 - v); });
-    }
-}
-
 // Every libjpeg call. Stage tells how far it got, for the failure code.
 enum class Stage { Header, Pixels, Done };
 
-Stage Decode(std::span<const BYTE> file, jpeg_decompress_struct& info, ErrorExit& error,
+Stage Decode(std::span<const BYTE> file, jpeg_decompress_struct& info, JpegErrorExit& error,
              const std::shared_ptr<DecodedFrame>& frame, HRESULT& allocated, bool& inverted)
 {
     volatile Stage stage = Stage::Header;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = OnError;
-    error.manager.output_message = OnMessage;
+    info.err = UseErrorExit(error);
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return stage;
@@ -108,7 +85,7 @@ HRESULT ReadJpeg(std::span<const BYTE> file, DecodedImage& image)
 {
     auto frame = std::make_shared<DecodedFrame>();
     jpeg_decompress_struct info{};
-    ErrorExit error{};
+    JpegErrorExit error{};
     HRESULT allocated = S_OK;
     bool inverted = false;
     switch (Decode(file, info, error, frame, allocated, inverted)) {
@@ -122,7 +99,7 @@ HRESULT ReadJpeg(std::span<const BYTE> file, DecodedImage& image)
     if (FAILED(allocated))
         return allocated;
     if (inverted)
-        Invert(*frame);
+        frame->Invert();
     image.frames.push_back(std::move(frame));
     return S_OK;
 }

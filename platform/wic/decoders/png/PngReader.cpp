@@ -7,7 +7,7 @@
 // 64bppRGBA. 16-bit samples are little-endian, as in WIC.
 #include "decoders/png/PngReader.h"
 
-#include <png.h>
+#include "libraries/PngLibrary.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -74,15 +74,11 @@ void ReadData(png_structp png, png_bytep out, std::size_t count)
     input->at += count;
 }
 
-[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
-void OnWarning(png_structp, png_const_charp) {}
-
 // Owns libpng's reading state.
 class PngRead {
 public:
     PngRead() noexcept
-        : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)),
+        : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpBack, PngIgnore)),
           m_info(m_png != nullptr ? png_create_info_struct(m_png) : nullptr)
     {
     }
@@ -158,7 +154,7 @@ PaletteData ReadColors(png_structp png, png_infop info)
         png_get_tRNS(png, info, &alpha, &alphaCount, nullptr);
     for (int i = 0; i < count; ++i) {
         const UINT32 a = i < alphaCount ? alpha[i] : 0xff;
-        palette.colors.push_back(a << 24 | UINT32{colors[i].red} << 16 | UINT32{colors[i].green} << 8 | colors[i].blue);
+        palette.colors.push_back(PackColor(a, colors[i].red, colors[i].green, colors[i].blue));
     }
     return palette;
 }

@@ -200,8 +200,7 @@ HRESULT ReadColors(TIFF* tiff, UINT16 bits, PaletteData& palette)
                           std::all_of(blue, blue + count, [](UINT16 v) { return v < 256; });
     const unsigned shift = eightBit ? 0 : 8;
     for (std::size_t i = 0; i < count; ++i)
-        palette.colors.push_back(0xff000000u | UINT32(red[i] >> shift) << 16 | UINT32(green[i] >> shift) << 8 |
-                                 UINT32(blue[i] >> shift));
+        palette.colors.push_back(PackColor(0xff, red[i] >> shift, green[i] >> shift, blue[i] >> shift));
     return S_OK;
 }
 
@@ -241,20 +240,23 @@ HRESULT ReadTiles(TIFF* tiff, DecodedFrame& frame)
     return S_OK;
 }
 
-void ApplyFix(Fix fix, DecodedFrame& frame)
+void SwapRedBlue(DecodedFrame& frame)
 {
-    if (fix == Fix::None)
-        return;
     const BitmapLayout& layout = frame.Layout();
     const UINT pixelBytes = layout.format->bitsPerPixel / 8;
     for (UINT y = 0; y < layout.height; ++y) {
         BYTE* row = frame.Row(y);
-        if (fix == Fix::Invert)
-            std::transform(row, row + layout.rowBytes, row, [](BYTE v) { return static_cast<BYTE>(~v); });
-        else
-            for (UINT x = 0; x < layout.width; ++x)
-                std::swap(row[x * pixelBytes], row[x * pixelBytes + 2]);
+        for (UINT x = 0; x < layout.width; ++x)
+            std::swap(row[x * pixelBytes], row[x * pixelBytes + 2]);
     }
+}
+
+void ApplyFix(Fix fix, DecodedFrame& frame)
+{
+    if (fix == Fix::Invert)
+        frame.Invert();
+    else if (fix == Fix::SwapRedBlue)
+        SwapRedBlue(frame);
 }
 
 HRESULT ReadNative(TIFF* tiff, const Description& d, const Plan& plan, DecodedFrame& frame)

@@ -16,15 +16,29 @@ using Key = PixelFormat::Key;
 
 namespace {
 
+// A constructor of Properties and what it must leave: a square of the width, the cache option and the format.
+template <class Properties>
 struct DefaultsCase {
     const char* name;
-    std::function<ref<BitmapProperties>()> make;
+    std::function<ref<Properties>()> make;
     std::uint32_t width;
-    BitmapProperties::CacheOption cacheOption;
+    typename Properties::CacheOption cacheOption;
     Key format;
 };
 
-const DefaultsCase BitmapDefaults[] = {
+// Makes the case's properties and checks the defaults both property classes share.
+template <class Properties>
+ref<Properties> MakeAndExpectDefaults(const DefaultsCase<Properties>& defaults)
+{
+    const ref<Properties> properties = defaults.make();
+    EXPECT_EQ(properties->get_Width(), defaults.width);
+    EXPECT_EQ(properties->get_Height(), defaults.width);
+    EXPECT_EQ(properties->get_CachingOption(), defaults.cacheOption);
+    EXPECT_TRUE(System::Object::ReferenceEquals(properties->get_Format(), PixelFormat::Format(defaults.format)));
+    return properties;
+}
+
+const DefaultsCase<BitmapProperties> BitmapDefaults[] = {
     {"()", [] { return gcnew<BitmapProperties>(); }, 0, BitmapProperties::CacheOption::CacheOnDemand,
      Key::Format32bppPBGRA},
     {"(w,h)", [] { return gcnew<BitmapProperties>(7u, 7u); }, 7, BitmapProperties::CacheOption::CacheOnDemand,
@@ -41,17 +55,9 @@ const DefaultsCase BitmapDefaults[] = {
      7, BitmapProperties::CacheOption::CacheOnLoad, Key::Format24bppBGR},
 };
 
-struct MemoryDefaultsCase {
-    const char* name;
-    std::function<ref<MemoryBlockBitmapProperties>()> make;
-    std::uint32_t width;
-    MemoryBlockBitmapProperties::CacheOption cacheOption;
-    Key format;
-};
-
 using MemoryCache = MemoryBlockBitmapProperties::CacheOption;
 
-const MemoryDefaultsCase MemoryDefaults[] = {
+const DefaultsCase<MemoryBlockBitmapProperties> MemoryDefaults[] = {
     {"()", [] { return gcnew<MemoryBlockBitmapProperties>(); }, 0, MemoryCache::CacheOnDemand, Key::Format32bppPBGRA},
     {"(w,h)", [] { return gcnew<MemoryBlockBitmapProperties>(7u, 7u); }, 7, MemoryCache::CacheOnDemand,
      Key::Format32bppPBGRA},
@@ -72,25 +78,17 @@ const MemoryDefaultsCase MemoryDefaults[] = {
 
 TEST(BitmapProperties, ConstructorsFillTheDefaults)
 {
-    for (const DefaultsCase& defaults : BitmapDefaults) {
+    for (const DefaultsCase<BitmapProperties>& defaults : BitmapDefaults) {
         SCOPED_TRACE(defaults.name);
-        const auto properties = defaults.make();
-        EXPECT_EQ(properties->get_Width(), defaults.width);
-        EXPECT_EQ(properties->get_Height(), defaults.width);
-        EXPECT_EQ(properties->get_CachingOption(), defaults.cacheOption);
-        EXPECT_TRUE(System::Object::ReferenceEquals(properties->get_Format(), PixelFormat::Format(defaults.format)));
+        MakeAndExpectDefaults(defaults);
     }
 }
 
 TEST(MemoryBlockBitmapProperties, ConstructorsFillTheDefaults)
 {
-    for (const MemoryDefaultsCase& defaults : MemoryDefaults) {
+    for (const DefaultsCase<MemoryBlockBitmapProperties>& defaults : MemoryDefaults) {
         SCOPED_TRACE(defaults.name);
-        const auto properties = defaults.make();
-        EXPECT_EQ(properties->get_Width(), defaults.width);
-        EXPECT_EQ(properties->get_Height(), defaults.width);
-        EXPECT_EQ(properties->get_CachingOption(), defaults.cacheOption);
-        EXPECT_TRUE(System::Object::ReferenceEquals(properties->get_Format(), PixelFormat::Format(defaults.format)));
+        const ref<MemoryBlockBitmapProperties> properties = MakeAndExpectDefaults(defaults);
         EXPECT_EQ(properties->get_Stride(), 0u);
         EXPECT_EQ(properties->get_BufferSize(), 0u);
         EXPECT_FALSE(properties->get_BufferAddress());

@@ -4,6 +4,8 @@
 #include "native/wic/Bitmap.h"
 #include "native/wic/ImagingFactory.h"
 
+#include "support/ComFailure.h"
+
 #include <System/Windows/Media/PixelFormats.h>
 #include <standin/Diagnostics.h>
 
@@ -229,10 +231,5 @@ TEST_F(WICBitmaps, AFormatOutsideTheCatalogueHasNoEntry)
 TEST_F(WICBitmaps, AFailedFormatReadPassesOutUntranslated)
 {
     StandIn::Diagnostics::FailNext("IWICBitmap::GetPixelFormat", E_FAIL);
-    try {
-        bitmap->get_PixelFormat();
-        ADD_FAILURE() << "no error";
-    } catch (const Implementation::COM::Exceptions::com_runtime_error& error) {
-        EXPECT_EQ(error.message(), L"BitmapSource::GetPixelFormat failed");
-    }
+    Testing::ExpectComFailure([&] { bitmap->get_PixelFormat(); }, L"BitmapSource::GetPixelFormat failed", E_FAIL);
 }

@@ -2,7 +2,10 @@
 
 #include <System/NullReferenceException.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 using namespace EncodeTesting;
 using System::gcnew;
@@ -56,25 +59,71 @@ TEST_F(EncodeFailure, ATiffCompressionQualityOutsideZeroToOneIsRefusedWithTheRan
         Prefix + "TiffBitmapFrameEncodeOptions::setCompressionQuality - value out of range [0.0,1.0]");
 }
 
-// BMP holds gray as 24-bit colour: three bytes a pixel against a buffer of two a pixel plus the
-// headroom. A 200 x 200 gray bitmap (120,054 bytes of BMP) still fits; a 300 x 300 one (270,054
-// bytes against 245,536) does not, and the encode fails instead of returning cut-off bytes.
+// TIFF holds 32bppRGBE as 96bppRGBFloat: twelve bytes a pixel against a buffer of eight a pixel
+// plus the headroom. Uncompressed, the file's size does not depend on the pixels: a 100 x 100
+// bitmap (120,000 bytes of samples) fits its 145,536-byte buffer; a 200 x 200 one (480,000 bytes of
+// samples against 385,536) cannot, and the encode fails instead of returning cut-off bytes.
 TEST_F(EncodeFailure, EncodedDataLargerThanTheBufferFailsAndNeverComesBackCutOff)
 {
-    const Bytes fits = Encode(PatternBitmap(Key::Format8bppGray, 200, 200), Container::BMP);
-    EXPECT_EQ(fits.size(), 120'054u);
-    EXPECT_EQ(Message(PatternBitmap(Key::Format8bppGray, 300, 300), Options(Container::BMP)),
+    const Configure uncompressed = [](BitmapEncodingOptions& o) {
+        o.set_TiffCompression(BitmapEncodingOptions::TiffCompressionOptions::None);
+    };
+    const auto zeros = [](std::uint8_t*, std::uint32_t) {};
+    const Bytes fits = Encode(FilledBitmap(Key::Format32bppRGBE, 100, 100, zeros), Container::TIFF, uncompressed);
+    EXPECT_GT(fits.size(), 120'000u);
+    EXPECT_LE(fits.size(), 145'536u);
+    EXPECT_EQ(Message(FilledBitmap(Key::Format32bppRGBE, 200, 200, zeros), Options(Container::TIFF, uncompressed)),
               Prefix + WithCode("AbstractBitmapEncoder::Commit failed", STG_E_MEDIUMFULL));
 }
 
-TEST_F(EncodeFailure, AnIndexedBitmapWithoutAPaletteFailsInEveryContainer)
+// A new indexed bitmap has the gray ramp of its index range as its palette, so one made and filled
+// through the public operations alone encodes in every container and reads back as those grays.
+TEST_F(EncodeTest, AnIndexedBitmapMadeThroughThePublicApiEncodesAsTheGrayRampOfItsIndices)
 {
-    const auto bitmap = context->CreateWICBitmap(gcnew<Nimbrel::Core::Graphics::DirectX::WIC::Types::BitmapProperties>(
-        8u, 8u, Nimbrel::Core::Graphics::DirectX::WIC::Types::PixelFormat::Format(Key::Format8bppIndexed)));
-    for (const Container container : Containers) {
-        SCOPED_TRACE(Name(container));
-        EXPECT_EQ(Message(bitmap, Options(container)),
-                  Prefix + WithCode("BitmapFrameEncode::WriteSource failed", WINCODEC_ERR_PALETTEUNAVAILABLE));
+    constexpr std::uint32_t Side = 64;
+    constexpr std::uint32_t Block = 16;
+    struct Case {
+        Key format;
+        std::uint32_t bits;
+    };
+    const Case cases[] = {
+        {Key::Format1bppIndexed, 1},
+        {Key::Format2bppIndexed, 2},
+        {Key::Format4bppIndexed, 4},
+        {Key::Format8bppIndexed, 8},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t largest = (1u << c.bits) - 1;
+        // Sixteen blocks whose indices spread over the whole range, both ends included.
+        const auto index = [&](std::uint32_t x, std::uint32_t y) {
+            const std::uint32_t block = x / Block + Side / Block * (y / Block);
+            return (block * largest + 7) / 15;
+        };
+        const auto bitmap = FilledBitmap(c.format, Side, Side, [&](std::uint8_t* pixels, std::uint32_t stride) {
+            for (std::uint32_t y = 0; y < Side; ++y)
+                for (std::uint32_t x = 0; x < Side; ++x) {
+                    const std::uint32_t bit = x * c.bits;
+                    pixels[std::size_t{y} * stride + bit / 8] |=
+                        static_cast<std::uint8_t>(index(x, y) << (8 - c.bits - bit % 8));
+                }
+        });
+        for (const Container container : Containers) {
+            SCOPED_TRACE(Name(container) + " of " + std::to_string(c.bits) + "bppIndexed");
+            const std::optional<RgbaImage> image = Decode(container, Encode(bitmap, container));
+            ASSERT_TRUE(image.has_value());
+            ASSERT_EQ(image->width, Side);
+            ASSERT_EQ(image->height, Side);
+            int worst = 0;
+            for (std::uint32_t y = 0; y < Side; ++y)
+                for (std::uint32_t x = 0; x < Side; ++x) {
+                    const int gray = static_cast<int>(index(x, y) * 255 / largest);
+                    const auto pixel = image->At(x, y);
+                    for (std::size_t channel = 0; channel < 3; ++channel)
+                        worst = std::max(worst, std::abs(pixel[channel] - gray));
+                    EXPECT_EQ(pixel[3], 255);
+                }
+            EXPECT_LE(worst, IsLossless(container) ? 0 : 16);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
-#include "ExpectFailure.h"
-#include "PlatformMocks.h"
-
 #include "native/wic/BitmapLock.h"
+
+#include "support/ComFailure.h"
+#include "support/WicMocks.h"
 
 #include <gtest/gtest.h>
 

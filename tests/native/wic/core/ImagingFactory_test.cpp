@@ -1,10 +1,10 @@
-#include "ExpectFailure.h"
-#include "PlatformMocks.h"
-
 #include "native/wic/ImagingFactory.h"
 
 #include "support/ComApartment.h"
+#include "support/ComFailure.h"
+#include "support/WicMocks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +28,12 @@ protected:
 
     void SetUp() override { factory.SetInterface(&platform); }
     void TearDown() override { EXPECT_EQ(platform.references, 2) << "the wrapper holds exactly one reference"; }
+};
+
+// A pixel-format info whose QueryInterface is mocked too, to see which interface the factory asks for.
+class QueriedPixelFormatInfo : public Testing::MockPixelFormatInfo {
+public:
+    MOCK_METHOD(HRESULT, QueryInterface, (REFIID riid, void** ppvObject), (override));
 };
 
 } // namespace
@@ -84,7 +90,7 @@ TEST_F(MockedImagingFactory, EachFailedCreationThrowsItsText)
 
 TEST_F(MockedImagingFactory, TypedComponentInfoQueriesThePixelFormatInterfaceAndReleasesTheInfo)
 {
-    Testing::MockPixelFormatInfo info;
+    QueriedPixelFormatInfo info;
     EXPECT_CALL(platform, CreateComponentInfo(GUID_WICPixelFormat48bppRGB, _))
         .WillOnce(DoAll(SetArgPointee<1>(static_cast<IWICComponentInfo*>(&info)), Return(S_OK)));
     EXPECT_CALL(info, QueryInterface(IID_IWICPixelFormatInfo, _)).WillOnce([&](REFIID, void** object) {
@@ -103,7 +109,7 @@ TEST_F(MockedImagingFactory, TypedComponentInfoQueriesThePixelFormatInterfaceAnd
 
 TEST_F(MockedImagingFactory, FailedQueryThrowsTheQueryErrorAndReleasesTheInfo)
 {
-    Testing::MockPixelFormatInfo info;
+    QueriedPixelFormatInfo info;
     EXPECT_CALL(platform, CreateComponentInfo)
         .WillOnce(DoAll(SetArgPointee<1>(static_cast<IWICComponentInfo*>(&info)), Return(S_OK)));
     EXPECT_CALL(info, QueryInterface).WillOnce(Return(E_NOINTERFACE));

@@ -1,8 +1,8 @@
-#include "ExpectFailure.h"
-#include "PlatformMocks.h"
-
 #include "native/wic/ComponentInfo.h"
 #include "native/wic/PixelFormatInfo.h"
+
+#include "support/ComFailure.h"
+#include "support/WicMocks.h"
 
 #include <gtest/gtest.h>
 

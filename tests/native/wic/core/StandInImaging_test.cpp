@@ -1,11 +1,10 @@
-#include "ExpectFailure.h"
-
 #include "native/wic/Bitmap.h"
 #include "native/wic/BitmapLock.h"
 #include "native/wic/ImagingFactory.h"
 #include "native/wic/PixelFormatInfo.h"
 
 #include "support/ComApartment.h"
+#include "support/ComFailure.h"
 
 #include <standin/Diagnostics.h>
 

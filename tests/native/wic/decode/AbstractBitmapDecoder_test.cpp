@@ -2,12 +2,11 @@
 
 #include "native/wic/AbstractBitmapDecoder.h"
 
-#include "support/ComFailure.h"
+#include "support/FailureCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 
 using Implementation::COM::Interface;
@@ -15,7 +14,6 @@ using Implementation::WIC::AbstractBitmapDecoder;
 using Implementation::WIC::BitmapFrameDecode;
 using testing::_;
 using testing::DoAll;
-using Testing::ExpectComFailure;
 using testing::NotNull;
 using testing::Return;
 using testing::SetArgPointee;
@@ -35,12 +33,7 @@ public: // the case tables reach the doubles
     }
 };
 
-struct FailureCase {
-    const char* operation;
-    std::function<void(AbstractBitmapDecoderTest&, HRESULT)> expectCall;
-    std::function<void(AbstractBitmapDecoderTest&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<AbstractBitmapDecoderTest>;
 
 } // namespace
 
@@ -112,12 +105,7 @@ TEST_F(AbstractBitmapDecoderTest, EachOperationMakesItsPlatformCallAndThrowsItsT
          [](AbstractBitmapDecoderTest& t, HRESULT hr) { EXPECT_CALL(t.platform, GetThumbnail(NotNull())).WillOnce(Return(hr)); },
          [](AbstractBitmapDecoderTest& t) { t.decoder.GetThumbnail(); }, L"AbstractBitmapDecoder::GetThumbnail failed"},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(*this, WINCODEC_ERR_CODECNOTHUMBNAIL);
-        ExpectComFailure([&] { c.call(*this); }, c.text, WINCODEC_ERR_CODECNOTHUMBNAIL);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(cases, *this, *this, platform, WINCODEC_ERR_CODECNOTHUMBNAIL);
 }
 
 TEST_F(AbstractBitmapDecoderTest, ResultsAreReturnedAndDeliveredObjectsAdopted)

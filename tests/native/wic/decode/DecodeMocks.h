@@ -1,7 +1,7 @@
 // GoogleMock doubles of the decoding side's platform interfaces, with counted references.
 #pragma once
 
-#include "support/EncoderMocks.h"
+#include "support/WicMocks.h"
 
 #include <wincodec.h>
 

@@ -4,18 +4,15 @@
 #include "native/wic/ImagingFactory.h"
 
 #include "support/ComApartment.h"
-#include "support/ComFailure.h"
+#include "support/FailureCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using Implementation::COM::Interface;
 using Implementation::WIC::ImagingFactory;
 using testing::_;
 using testing::DoAll;
-using Testing::ExpectComFailure;
 using testing::IsNull;
 using testing::NotNull;
 using testing::Pointee;
@@ -42,12 +39,7 @@ public: // the case tables reach the doubles
     }
 };
 
-struct FailureCase {
-    const char* operation;
-    std::function<void(MockedDecodingFactory&, HRESULT)> expectCall;
-    std::function<void(MockedDecodingFactory&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<MockedDecodingFactory>;
 
 } // namespace
 
@@ -141,12 +133,7 @@ TEST_F(MockedDecodingFactory, EachOperationPassesItsArgumentsAndThrowsItsTextWit
          },
          L"ImagingFactory::CreateQueryWriter failed"},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(*this, E_NOTIMPL);
-        ExpectComFailure([&] { c.call(*this); }, c.text, E_NOTIMPL);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(cases, *this, *this, platform, E_NOTIMPL);
 }
 
 TEST_F(MockedDecodingFactory, CreatedObjectsAreAdoptedWithoutAnAddedReference)

@@ -2,12 +2,12 @@
 #include "native/wic/BitmapEncoder.h"
 
 #include "support/ComFailure.h"
-#include "support/EncoderMocks.h"
+#include "support/FailureCase.h"
+#include "support/WicMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 
 using Implementation::COM::Interface;
@@ -40,12 +40,7 @@ public: // the case tables reach the doubles
     Interface<IWICBitmapSource> sourceHolder{&source};
 };
 
-struct FailureCase {
-    const char* operation;
-    std::function<void(AbstractBitmapEncoderTest&, HRESULT)> expectCall;
-    std::function<void(AbstractBitmapEncoderTest&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<AbstractBitmapEncoderTest>;
 
 } // namespace
 
@@ -107,12 +102,7 @@ TEST_F(AbstractBitmapEncoderTest, EachOperationMakesItsPlatformCallAndThrowsItsT
          [](AbstractBitmapEncoderTest& t) { t.encoder.SetPreview(t.sourceHolder); },
          L"AbstractBitmapEncoder::SetPreview failed"},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(*this, WINCODEC_ERR_STREAMWRITE);
-        ExpectComFailure([&] { c.call(*this); }, c.text, WINCODEC_ERR_STREAMWRITE);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(cases, *this, *this, platform, WINCODEC_ERR_STREAMWRITE);
 }
 
 TEST_F(AbstractBitmapEncoderTest, CreateNewFrameHandsOverTheDeliveredFrameAndBagAndReleasesTheOldBag)

@@ -2,7 +2,7 @@
 
 #include "support/ComApartment.h"
 #include "support/ComFailure.h"
-#include "support/EncoderMocks.h"
+#include "support/WicMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

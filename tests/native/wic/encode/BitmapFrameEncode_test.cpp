@@ -1,19 +1,16 @@
 #include "native/wic/BitmapFrameEncode.h"
 #include "native/wic/BitmapFrameEncodeOptions.h"
 
-#include "support/ComFailure.h"
-#include "support/EncoderMocks.h"
+#include "support/FailureCase.h"
+#include "support/WicMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using Implementation::COM::Interface;
 using Implementation::WIC::BitmapFrameEncode;
 using Implementation::WIC::BitmapFrameEncodeOptions;
 using testing::DoAll;
-using Testing::ExpectComFailure;
 using testing::Invoke;
 using testing::IsNull;
 using Testing::MockBitmapFrameEncode;
@@ -41,12 +38,7 @@ public: // the case tables reach the doubles
     BitmapFrameEncodeOptions options{Interface<IPropertyBag2>(&bag)};
 };
 
-struct FailureCase {
-    const char* operation;
-    std::function<void(BitmapFrameEncodeTest&, HRESULT)> expectCall;
-    std::function<void(BitmapFrameEncodeTest&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<BitmapFrameEncodeTest>;
 
 bool SameRect(const WICRect& a, const WICRect& b)
 {
@@ -133,12 +125,7 @@ TEST_F(BitmapFrameEncodeTest, EachOperationMakesItsPlatformCallAndThrowsItsTextW
          [](BitmapFrameEncodeTest& t) { t.frame.GetMetadataQueryWriter(); },
          L"BitmapFrameEncode::GetMetadataQueryWriter failed"},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(*this, STG_E_MEDIUMFULL);
-        ExpectComFailure([&] { c.call(*this); }, c.text, STG_E_MEDIUMFULL);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(cases, *this, *this, platform, STG_E_MEDIUMFULL);
 }
 
 TEST_F(BitmapFrameEncodeTest, SetPixelFormatLeavesTheCallersFormatAsItWas)

@@ -1,18 +1,15 @@
 #include "native/wic/Stream.h"
 
-#include "support/ComFailure.h"
-#include "support/EncoderMocks.h"
+#include "support/FailureCase.h"
+#include "support/WicMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using Implementation::COM::Interface;
 using Implementation::WIC::Stream;
 using testing::_;
 using testing::DoAll;
-using Testing::ExpectComFailure;
 using Testing::MockStream;
 using testing::NotNull;
 using Testing::QuadIs;
@@ -32,12 +29,7 @@ public: // the case tables reach the doubles
     Interface<IStream> innerHolder{static_cast<IStream*>(&inner)};
 };
 
-struct FailureCase {
-    const char* operation;
-    std::function<void(StreamTest&, HRESULT)> expectCall;
-    std::function<void(StreamTest&)> call;
-    const wchar_t* text;
-};
+using FailureCase = Testing::FailureCase<StreamTest>;
 
 } // namespace
 
@@ -87,12 +79,7 @@ TEST_F(StreamTest, EachInitializeMakesItsPlatformCallAndThrowsItsTextWithTheCode
          [](StreamTest& t, HRESULT hr) { EXPECT_CALL(t.platform, Clone(NotNull())).WillOnce(Return(hr)); },
          [](StreamTest& t) { t.stream.CloneInterface(); }, L"StorageStream::CloneInterface failed"},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.operation);
-        c.expectCall(*this, WINCODEC_ERR_STREAMWRITE);
-        ExpectComFailure([&] { c.call(*this); }, c.text, WINCODEC_ERR_STREAMWRITE);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachFailure(cases, *this, *this, platform, WINCODEC_ERR_STREAMWRITE);
 }
 
 TEST_F(StreamTest, AMemoryBufferBeyondFourGibibytesIsSeenUpToTheLargest32BitCountNotWrapped)

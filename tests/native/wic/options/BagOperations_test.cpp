@@ -2,20 +2,21 @@
 #include "OptionSettings.h"
 #include "RecordingPropertyBag.h"
 
-#include "native/com/exceptions/com_runtime_error.h"
 #include "native/wic/BitmapFrameEncodeOptions.h"
 #include "native/wic/PngBitmapFrameEncodeOptions.h"
 #include "native/wic/PropertyBagValue.h"
+
+#include "support/ComFailure.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using Implementation::COM::Exceptions::com_runtime_error;
 using Implementation::WIC::BitmapFrameEncodeOptions;
 using Implementation::WIC::PngBitmapFrameEncodeOptions;
 using Implementation::WIC::PropertyBagValue;
 using Testing::BagWrite;
+using Testing::ExpectComFailure;
 using Testing::RecordingPropertyBag;
 using Testing::Share;
 using Testing::Written;
@@ -86,13 +87,7 @@ TEST(BagOperations, CountPropertiesRaisesOnFailure)
     EXPECT_EQ(options.CountProperties(), 3u);
 
     bag.countResult = E_FAIL;
-    try {
-        options.CountProperties();
-        ADD_FAILURE() << "no error";
-    } catch (const com_runtime_error& error) {
-        EXPECT_EQ(error.message(), L"BitmapFrameEncodeOptions::CountProperties failed");
-        EXPECT_EQ(error.hresult(), E_FAIL);
-    }
+    ExpectComFailure([&] { options.CountProperties(); }, L"BitmapFrameEncodeOptions::CountProperties failed", E_FAIL);
 }
 
 TEST(BagOperations, GetPropertyInfoShrinksToTheKeysDelivered)

@@ -1,7 +1,6 @@
 #include "OptionSettings.h"
 #include "RecordingPropertyBag.h"
 
-#include "native/com/exceptions/com_runtime_error.h"
 #include "native/wic/BitmapFrameEncodeOptionsFactory.h"
 #include "native/wic/BmpBitmapFrameEncodeOptions.h"
 #include "native/wic/GifBitmapFrameEncodeOptions.h"
@@ -10,17 +9,18 @@
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
 #include "native/wic/WmpBitmapFrameEncodeOptions.h"
 
+#include "support/ComFailure.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <typeindex>
 #include <typeinfo>
 
-using Implementation::COM::Exceptions::com_runtime_error;
 using Implementation::WIC::BitmapFrameEncodeOptionsFactory;
 using Testing::AllSettings;
+using Testing::ExpectStandardFailure;
 using Testing::ImageType;
 using Testing::NoSettings;
 using Testing::RecordingPropertyBag;
@@ -67,14 +67,11 @@ TEST(BitmapFrameEncodeOptionsFactory, AnUnknownImageTypeIsAStandardError)
     for (const std::int32_t value : unknown) {
         SCOPED_TRACE(value);
         RecordingPropertyBag bag;
-        try {
-            BitmapFrameEncodeOptionsFactory::CreateInstance(Share(bag), NoSettings(static_cast<ImageType>(value)));
-            ADD_FAILURE() << "no error";
-        } catch (const com_runtime_error&) {
-            ADD_FAILURE() << "a bag error instead of the image-type error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "BitmapFrameEncodeOptionsFactory::CreateInstance - unknown image type");
-        }
+        ExpectStandardFailure(
+            [&] {
+                BitmapFrameEncodeOptionsFactory::CreateInstance(Share(bag), NoSettings(static_cast<ImageType>(value)));
+            },
+            "BitmapFrameEncodeOptionsFactory::CreateInstance - unknown image type");
         EXPECT_EQ(bag.references, 1);
     }
 }

@@ -2,12 +2,13 @@
 #include "OptionSettings.h"
 #include "RecordingPropertyBag.h"
 
-#include "native/com/exceptions/com_runtime_error.h"
 #include "native/wic/BitmapFrameEncodeOptionsFactory.h"
 #include "native/wic/BmpBitmapFrameEncodeOptions.h"
 #include "native/wic/JPegBitmapFrameEncodeOptions.h"
 #include "native/wic/PngBitmapFrameEncodeOptions.h"
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
+
+#include "support/ComFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 using Implementation::COM::Interface;
-using Implementation::COM::Exceptions::com_runtime_error;
 using Implementation::WIC::BitmapFrameEncodeOptionsFactory;
 using Implementation::WIC::BmpBitmapFrameEncodeOptions;
 using Implementation::WIC::JPegBitmapFrameEncodeOptions;
@@ -25,6 +25,7 @@ using Implementation::WIC::PngBitmapFrameEncodeOptions;
 using Implementation::WIC::TiffBitmapFrameEncodeOptions;
 using Testing::AllSettings;
 using Testing::BagRead;
+using Testing::ExpectComFailure;
 using Testing::ImageType;
 using Testing::NoSettings;
 using Testing::RecordingPropertyBag;
@@ -201,13 +202,7 @@ TEST(OptionReads, EachGetterNamesItsFailure)
             RecordingPropertyBag bag;
             bag.readResult = f.readResult;
             bag.propertyResult = f.propertyResult;
-            try {
-                c.read(Share(bag));
-                ADD_FAILURE() << "no error";
-            } catch (const com_runtime_error& error) {
-                EXPECT_EQ(error.message(), c.stem + f.suffix);
-                EXPECT_EQ(error.hresult(), f.code);
-            }
+            ExpectComFailure([&] { c.read(Share(bag)); }, c.stem + f.suffix, f.code);
             EXPECT_EQ(bag.reads.size(), 1u);
             EXPECT_EQ(bag.references, 1);
         }

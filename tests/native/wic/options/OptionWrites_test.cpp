@@ -2,23 +2,24 @@
 #include "OptionSettings.h"
 #include "RecordingPropertyBag.h"
 
-#include "native/com/exceptions/com_runtime_error.h"
 #include "native/wic/BitmapFrameEncodeOptionsFactory.h"
+
+#include "support/ComFailure.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-using Implementation::COM::Exceptions::com_runtime_error;
 using Implementation::WIC::BitmapFrameEncodeOptionsFactory;
 using Testing::AllImageTypes;
 using Testing::AllSettings;
 using Testing::BagWrite;
+using Testing::ExpectComFailure;
+using Testing::ExpectStandardFailure;
 using Testing::ImageType;
 using Testing::NoSettings;
 using Testing::RecordingPropertyBag;
@@ -203,15 +204,8 @@ TEST(OptionWrites, TiffQualityOutOfRangeFailsBeforeAnyWrite)
         Data data = AllSettings(ImageType::TIFF);
         data.m_compressionQuality = Value(quality);
         RecordingPropertyBag bag;
-        try {
-            SetOptions(data, bag);
-            ADD_FAILURE() << "no error";
-        } catch (const com_runtime_error&) {
-            ADD_FAILURE() << "a bag error instead of the range error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(),
-                         "TiffBitmapFrameEncodeOptions::setCompressionQuality - value out of range [0.0,1.0]");
-        }
+        ExpectStandardFailure([&] { SetOptions(data, bag); },
+                              "TiffBitmapFrameEncodeOptions::setCompressionQuality - value out of range [0.0,1.0]");
         EXPECT_TRUE(bag.writes.empty());
         EXPECT_EQ(bag.references, 1);
     }
@@ -239,13 +233,7 @@ TEST(OptionWrites, AFailedWriteRaisesTheSettersTextAndStops)
         RecordingPropertyBag bag;
         bag.failingWrite = c.failingWrite;
         bag.writeFailure = code;
-        try {
-            SetOptions(AllSettings(c.type), bag);
-            ADD_FAILURE() << "no error";
-        } catch (const com_runtime_error& error) {
-            EXPECT_EQ(error.message(), c.text);
-            EXPECT_EQ(error.hresult(), code);
-        }
+        ExpectComFailure([&] { SetOptions(AllSettings(c.type), bag); }, c.text, code);
         EXPECT_EQ(bag.writeCalls.size(), c.failingWrite + 1);
         EXPECT_EQ(bag.references, 1);
     }

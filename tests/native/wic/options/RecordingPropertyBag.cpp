@@ -53,29 +53,6 @@ void PrintTo(const BagRead& read, std::ostream* os)
     *os << "{\"" << Narrow(read.name) << "\", vt " << read.keyType << (read.withErrorLog ? ", error log" : "") << "}";
 }
 
-HRESULT RecordingPropertyBag::QueryInterface(REFIID riid, void** ppvObject)
-{
-    if (riid == IID_IUnknown || riid == IID_IPropertyBag2) {
-        *ppvObject = static_cast<IPropertyBag2*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG RecordingPropertyBag::AddRef()
-{
-    ++addRefs;
-    return static_cast<ULONG>(++references);
-}
-
-ULONG RecordingPropertyBag::Release()
-{
-    ++releases;
-    return static_cast<ULONG>(--references);
-}
-
 HRESULT RecordingPropertyBag::Write(ULONG cProperties, PROPBAG2* pPropBag, VARIANT* pvarValue)
 {
     const std::size_t call = writeCalls.size();

@@ -1,6 +1,8 @@
 // A fake property bag: records every Write and Read, keeps what was written and answers reads from it.
 #pragma once
 
+#include "support/CountedObject.h"
+
 #include <ocidl.h>
 #include <oleauto.h>
 
@@ -41,12 +43,8 @@ struct BagRead {
 
 void PrintTo(const BagRead& read, std::ostream* os);
 
-class RecordingPropertyBag final : public IPropertyBag2 {
+class RecordingPropertyBag final : public CountedObject<IPropertyBag2> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-
     // Records each property; fails the call that failingWrite counts (0 = the first) with writeFailure,
     // keeping nothing of it. Otherwise keeps the values under their names.
     HRESULT Write(ULONG cProperties, PROPBAG2* pPropBag, VARIANT* pvarValue) override;
@@ -58,10 +56,6 @@ public:
     // Keys (type and vt, no name) of the kept values from iProperty on.
     HRESULT GetPropertyInfo(ULONG iProperty, ULONG cProperties, PROPBAG2* pPropBag, ULONG* pcProperties) override;
     HRESULT LoadObject(LPCOLESTR pstrName, DWORD dwHint, IUnknown* pUnkObject, IErrorLog* pErrLog) override;
-
-    long references = 1; // the creator's
-    int addRefs = 0;
-    int releases = 0;
 
     std::vector<BagWrite> writes;
     std::vector<ULONG> writeCalls; // the property count of each Write

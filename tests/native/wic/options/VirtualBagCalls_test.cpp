@@ -1,8 +1,9 @@
 // Setters and getters go through the object's own virtual WriteProperty and ReadProperty, never
 // straight to the bag: these objects hold no bag at all.
-#include "native/com/exceptions/com_runtime_error.h"
 #include "native/wic/JPegBitmapFrameEncodeOptions.h"
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
+
+#include "support/ComFailure.h"
 
 #include <boost/make_shared.hpp>
 
@@ -11,7 +12,6 @@
 
 #include <string>
 
-using Implementation::COM::Exceptions::com_runtime_error;
 using Implementation::WIC::AbstractPropertyBagValue;
 using Implementation::WIC::BitmapFrameEncodeOptionData;
 using Implementation::WIC::JPegBitmapFrameEncodeOptions;
@@ -21,6 +21,7 @@ using testing::DoAll;
 using testing::InSequence;
 using testing::Return;
 using testing::SetArgReferee;
+using Testing::ExpectComFailure;
 
 namespace {
 
@@ -89,11 +90,7 @@ TEST(VirtualBagCalls, GettersReadThroughReadProperty)
 
     EXPECT_CALL(options, ReadProperty(_, _))
         .WillOnce(DoAll(SetArgReferee<1>(WINCODEC_ERR_PROPERTYNOTFOUND), Return(S_OK)));
-    try {
-        options.compressionQuality();
-        ADD_FAILURE() << "no error";
-    } catch (const com_runtime_error& error) {
-        EXPECT_EQ(error.message(), L"TiffBitmapFrameEncode::get_compressionQuality failed to read property");
-        EXPECT_EQ(error.hresult(), WINCODEC_ERR_PROPERTYNOTFOUND);
-    }
+    ExpectComFailure([&] { options.compressionQuality(); },
+                     L"TiffBitmapFrameEncode::get_compressionQuality failed to read property",
+                     WINCODEC_ERR_PROPERTYNOTFOUND);
 }

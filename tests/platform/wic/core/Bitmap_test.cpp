@@ -1,4 +1,5 @@
 #include "KnownFormats.h"
+#include "PalettelessSource.h"
 #include "WicTest.h"
 
 #include <algorithm>
@@ -108,27 +109,98 @@ TEST_F(BitmapTest, ResolutionIs96ByDefaultAndKeepsWhatIsSet)
     EXPECT_EQ(bitmap->GetResolution(nullptr, &y), E_POINTER);
 }
 
-TEST_F(BitmapTest, HasNoPaletteUntilOneIsSetAndKeepsItsOwnCopy)
+// What CopyPalette gives: its result and, when it succeeds, the palette's type and colours.
+struct PaletteOf {
+    HRESULT copied;
+    WICBitmapPaletteType type;
+    std::vector<WICColor> colors;
+};
+
+PaletteOf CopiedPalette(IWICBitmap* bitmap, IWICPalette* target)
+{
+    PaletteOf palette{bitmap->CopyPalette(target), WICBitmapPaletteTypeCustom, {}};
+    if (SUCCEEDED(palette.copied)) {
+        EXPECT_EQ(target->GetType(&palette.type), S_OK);
+        palette.colors = ColorsOf(target);
+    }
+    return palette;
+}
+
+TEST_F(BitmapTest, ANewIndexedBitmapHasTheGrayRampOfItsIndicesAndOtherFormatsNoPalette)
+{
+    const struct {
+        GUID format;
+        HRESULT copied;
+        WICBitmapPaletteType type;
+        UINT count;
+    } cases[] = {
+        {GUID_WICPixelFormat1bppIndexed, S_OK, WICBitmapPaletteTypeFixedBW, 2},
+        {GUID_WICPixelFormat2bppIndexed, S_OK, WICBitmapPaletteTypeFixedGray4, 4},
+        {GUID_WICPixelFormat4bppIndexed, S_OK, WICBitmapPaletteTypeFixedGray16, 16},
+        {GUID_WICPixelFormat8bppIndexed, S_OK, WICBitmapPaletteTypeFixedGray256, 256},
+        {GUID_WICPixelFormatBlackWhite, WINCODEC_ERR_PALETTEUNAVAILABLE, WICBitmapPaletteTypeCustom, 0},
+        {GUID_WICPixelFormat8bppGray, WINCODEC_ERR_PALETTEUNAVAILABLE, WICBitmapPaletteTypeCustom, 0},
+        {GUID_WICPixelFormat32bppPBGRA, WINCODEC_ERR_PALETTEUNAVAILABLE, WICBitmapPaletteTypeCustom, 0},
+    };
+    const Owned<IWICPalette> target = MakePalette();
+    std::vector<BYTE> pixels(8, 0);
+    for (const auto& c : cases) {
+        const Owned<IWICBitmap> created = MakeBitmap(3, 2, c.format);
+        Owned<IWICBitmap> fromMemory;
+        ASSERT_EQ(Factory()->CreateBitmapFromMemory(1, 1, c.format, 8, 8, pixels.data(), fromMemory.out()), S_OK);
+        for (IWICBitmap* bitmap : {created.get(), fromMemory.get()}) {
+            const PaletteOf palette = CopiedPalette(bitmap, target.get());
+            ASSERT_EQ(palette.copied, c.copied) << c.count;
+            EXPECT_EQ(palette.type, c.type) << c.count;
+            ASSERT_EQ(palette.colors.size(), c.count);
+            // Evenly spaced opaque grays from black to white.
+            for (UINT i = 0; i < c.count; ++i) {
+                const WICColor level = i * 255 / (c.count - 1);
+                EXPECT_EQ(palette.colors[i], 0xFF000000u | level << 16 | level << 8 | level) << c.count << " entry " << i;
+            }
+        }
+    }
+}
+
+// The gray ramp is for new bitmaps only: a copy has its source's palette, or none like its source.
+TEST_F(BitmapTest, ABitmapFromASourceTakesTheSourcesPaletteOrNone)
+{
+    const Owned<IWICBitmap> original = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
+    const Owned<IWICPalette> custom = MakePalette();
+    WICColor colors[] = {0xFF102030u, 0x80405060u};
+    ASSERT_EQ(custom->InitializeCustom(colors, 2), S_OK);
+    ASSERT_EQ(original->SetPalette(custom.get()), S_OK);
+    Owned<IWICBitmapSource> palettelessSource;
+    *palettelessSource.out() = new PalettelessSource(original.get());
+
+    const Owned<IWICPalette> target = MakePalette();
+    Owned<IWICBitmap> copy;
+    ASSERT_EQ(Factory()->CreateBitmapFromSourceRect(original.get(), 1, 0, 1, 2, copy.out()), S_OK);
+    EXPECT_EQ(CopiedPalette(copy.get(), target.get()).colors, (std::vector<WICColor>{0xFF102030u, 0x80405060u}));
+    ASSERT_EQ(Factory()->CreateBitmapFromSource(palettelessSource.get(), WICBitmapCacheOnLoad, copy.out()), S_OK);
+    EXPECT_EQ(copy->CopyPalette(target.get()), WINCODEC_ERR_PALETTEUNAVAILABLE);
+    ASSERT_EQ(Factory()->CreateBitmapFromSourceRect(palettelessSource.get(), 0, 0, 1, 1, copy.out()), S_OK);
+    EXPECT_EQ(copy->CopyPalette(target.get()), WINCODEC_ERR_PALETTEUNAVAILABLE);
+}
+
+TEST_F(BitmapTest, SetPaletteReplacesThePaletteWithACopyOfItsOwn)
 {
     const Owned<IWICBitmap> bitmap = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
     const Owned<IWICPalette> target = MakePalette();
-    EXPECT_EQ(bitmap->CopyPalette(target.get()), WINCODEC_ERR_PALETTEUNAVAILABLE);
-
     const Owned<IWICPalette> source = MakePalette();
     ASSERT_EQ(source->InitializePredefined(WICBitmapPaletteTypeFixedGray16, FALSE), S_OK);
     ASSERT_EQ(bitmap->SetPalette(source.get()), S_OK);
     ASSERT_EQ(source->InitializePredefined(WICBitmapPaletteTypeFixedBW, FALSE), S_OK);
 
-    ASSERT_EQ(bitmap->CopyPalette(target.get()), S_OK);
-    WICBitmapPaletteType type{};
-    EXPECT_EQ(target->GetType(&type), S_OK);
-    EXPECT_EQ(type, WICBitmapPaletteTypeFixedGray16);
-    EXPECT_EQ(ColorsOf(target.get()).size(), 16u);
+    const PaletteOf palette = CopiedPalette(bitmap.get(), target.get());
+    EXPECT_EQ(palette.type, WICBitmapPaletteTypeFixedGray16);
+    EXPECT_EQ(palette.colors.size(), 16u);
 
     EXPECT_EQ(bitmap->CopyPalette(nullptr), E_INVALIDARG);
     EXPECT_EQ(bitmap->SetPalette(nullptr), E_INVALIDARG);
     const Owned<IWICPalette> empty = MakePalette();
     EXPECT_EQ(bitmap->SetPalette(empty.get()), WINCODEC_ERR_PALETTEUNAVAILABLE);
+    EXPECT_EQ(CopiedPalette(bitmap.get(), target.get()).type, WICBitmapPaletteTypeFixedGray16);
 }
 
 // A 4 x 3 bitmap of 24bppBGR whose bytes count up from 1.
@@ -246,7 +318,8 @@ TEST_F(BitmapTest, FromSourceCopiesPixelsResolutionAndPalette)
 
     const Owned<IWICBitmap> indexed = MakeBitmap(3, 1, GUID_WICPixelFormat2bppIndexed);
     const Owned<IWICPalette> palette = MakePalette();
-    ASSERT_EQ(palette->InitializePredefined(WICBitmapPaletteTypeFixedGray4, FALSE), S_OK);
+    WICColor colors[] = {0xFF102030u, 0x80405060u, 0xFFFFFFFFu};
+    ASSERT_EQ(palette->InitializeCustom(colors, 3), S_OK);
     ASSERT_EQ(indexed->SetPalette(palette.get()), S_OK);
     Owned<IWICBitmap> indexedCopy;
     ASSERT_EQ(Factory()->CreateBitmapFromSource(indexed.get(), WICBitmapNoCache, indexedCopy.out()), S_OK);

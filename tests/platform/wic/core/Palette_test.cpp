@@ -1,3 +1,4 @@
+#include "PalettelessSource.h"
 #include "WicTest.h"
 
 #include <algorithm>
@@ -273,7 +274,10 @@ TEST_F(PaletteTest, FromBitmapRefusesBadArguments)
     EXPECT_EQ(palette->InitializeFromBitmap(nullptr, 4, FALSE), E_INVALIDARG);
     EXPECT_EQ(palette->InitializeFromBitmap(bitmap.get(), 0, FALSE), E_INVALIDARG);
     EXPECT_EQ(palette->InitializeFromBitmap(bitmap.get(), 257, FALSE), E_INVALIDARG);
-    const Owned<IWICBitmap> noPalette = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
+    // Indices without a palette have no colours to quantise.
+    const Owned<IWICBitmap> indexed = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
+    Owned<IWICBitmapSource> noPalette;
+    *noPalette.out() = new PalettelessSource(indexed.get());
     EXPECT_EQ(palette->InitializeFromBitmap(noPalette.get(), 4, FALSE), WINCODEC_ERR_PALETTEUNAVAILABLE);
 }
 

@@ -6,13 +6,6 @@ namespace {
 
 class Clipper : public DecodeTest {
 protected:
-    Reference<IWICBitmapClipper> MakeClipper()
-    {
-        Reference<IWICBitmapClipper> clipper;
-        EXPECT_EQ(Factory()->CreateBitmapClipper(clipper.Receive()), S_OK);
-        return clipper;
-    }
-
     // The rectangle's pixels of a source, through the source's own CopyPixels.
     static Pixels Region(IWICBitmapSource* source, const WICRect& rect, REFWICPixelFormatGUID format)
     {

@@ -9,13 +9,6 @@ namespace {
 
 class ColorContext : public DecodeTest {
 protected:
-    Reference<IWICColorContext> MakeContext()
-    {
-        Reference<IWICColorContext> context;
-        EXPECT_EQ(Factory()->CreateColorContext(context.Receive()), S_OK);
-        return context;
-    }
-
     static std::vector<BYTE> ProfileOf(IWICColorContext* context)
     {
         UINT size = 0;
@@ -32,7 +25,7 @@ protected:
 
 TEST_F(ColorContext, AProfileInMemoryIsCopiedAndHandedBack)
 {
-    const Reference<IWICColorContext> context = MakeContext();
+    const Reference<IWICColorContext> context = MakeColorContext();
     WICColorContextType type = WICColorContextProfile;
     EXPECT_EQ(context->GetType(&type), S_OK);
     EXPECT_EQ(type, WICColorContextUninitialized);
@@ -59,7 +52,7 @@ TEST_F(ColorContext, AProfileInMemoryIsCopiedAndHandedBack)
 TEST_F(ColorContext, AnExifColourSpaceIsSrgbOrAdobeRgb)
 {
     for (UINT value : {1u, 2u}) {
-        const Reference<IWICColorContext> context = MakeContext();
+        const Reference<IWICColorContext> context = MakeColorContext();
         EXPECT_EQ(context->InitializeFromExifColorSpace(value), S_OK);
         UINT space = 0;
         EXPECT_EQ(context->GetExifColorSpace(&space), S_OK);
@@ -70,7 +63,7 @@ TEST_F(ColorContext, AnExifColourSpaceIsSrgbOrAdobeRgb)
         UINT size = 0;
         EXPECT_EQ(context->GetProfileBytes(0, nullptr, &size), WINCODEC_ERR_WRONGSTATE);
     }
-    EXPECT_EQ(MakeContext()->InitializeFromExifColorSpace(3), E_INVALIDARG);
+    EXPECT_EQ(MakeColorContext()->InitializeFromExifColorSpace(3), E_INVALIDARG);
 }
 
 TEST_F(ColorContext, AProfileFileIsRead)
@@ -81,10 +74,10 @@ TEST_F(ColorContext, AProfileFileIsRead)
         out << "profile";
     }
     const std::wstring name = path.wstring();
-    const Reference<IWICColorContext> context = MakeContext();
+    const Reference<IWICColorContext> context = MakeColorContext();
     EXPECT_EQ(context->InitializeFromFilename(name.c_str()), S_OK);
     std::filesystem::remove(path);
     EXPECT_EQ(ProfileOf(context.get()), (std::vector<BYTE>{'p', 'r', 'o', 'f', 'i', 'l', 'e'}));
-    EXPECT_EQ(MakeContext()->InitializeFromFilename(name.c_str()), STG_E_FILENOTFOUND);
-    EXPECT_EQ(MakeContext()->InitializeFromFilename(nullptr), E_INVALIDARG);
+    EXPECT_EQ(MakeColorContext()->InitializeFromFilename(name.c_str()), STG_E_FILENOTFOUND);
+    EXPECT_EQ(MakeColorContext()->InitializeFromFilename(nullptr), E_INVALIDARG);
 }

@@ -15,14 +15,6 @@ const StandIn::Wic::PixelFormatDescription& Describe(REFWICPixelFormatGUID forma
     return *description;
 }
 
-ULONGLONG Position(IStream* stream)
-{
-    LARGE_INTEGER none{};
-    ULARGE_INTEGER position{};
-    EXPECT_EQ(stream->Seek(none, STREAM_SEEK_CUR, &position), S_OK);
-    return position.QuadPart;
-}
-
 } // namespace
 
 UINT RowBytes(REFWICPixelFormatGUID format, UINT width)
@@ -70,6 +62,14 @@ std::vector<BYTE> Row(const Pixels& pixels, UINT y)
     return {begin, begin + RowBytes(pixels.format, pixels.width)};
 }
 
+ULONGLONG Position(IStream* stream)
+{
+    LARGE_INTEGER none{};
+    ULARGE_INTEGER position{};
+    EXPECT_EQ(stream->Seek(none, STREAM_SEEK_CUR, &position), S_OK);
+    return position.QuadPart;
+}
+
 void DecodeTest::SetUp()
 {
     ASSERT_EQ(CoCreateInstance(CLSID_WICImagingFactory2, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
@@ -81,19 +81,23 @@ void DecodeTest::TearDown() { m_factory = Reference<IWICImagingFactory>(); }
 
 Reference<IWICStream> DecodeTest::MemoryStream(std::vector<BYTE>& bytes)
 {
-    Reference<IWICStream> stream;
-    EXPECT_EQ(Factory()->CreateStream(stream.Receive()), S_OK);
+    const Reference<IWICStream> stream = Create(&IWICImagingFactory::CreateStream);
     EXPECT_EQ(stream->InitializeFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())), S_OK);
     return stream;
+}
+
+Reference<IWICBitmapDecoder> DecodeTest::DecodeStream(IStream* stream, HRESULT expected)
+{
+    Reference<IWICBitmapDecoder> decoder;
+    EXPECT_EQ(Factory()->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, decoder.Receive()),
+              expected);
+    return decoder;
 }
 
 Reference<IWICBitmapDecoder> DecodeTest::Decode(std::vector<BYTE> bytes, HRESULT expected)
 {
     const Reference<IWICStream> stream = MemoryStream(bytes);
-    Reference<IWICBitmapDecoder> decoder;
-    EXPECT_EQ(Factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Receive()),
-              expected);
-    return decoder;
+    return DecodeStream(stream.get(), expected);
 }
 
 Reference<IWICBitmapFrameDecode> DecodeTest::Frame(IWICBitmapDecoder* decoder, UINT index)
@@ -133,8 +137,7 @@ Reference<IWICBitmap> DecodeTest::MakeBitmap(const Pixels& pixels)
 
 Reference<IWICPalette> DecodeTest::MakePalette(std::vector<WICColor> colours)
 {
-    Reference<IWICPalette> palette;
-    EXPECT_EQ(Factory()->CreatePalette(palette.Receive()), S_OK);
+    const Reference<IWICPalette> palette = Create(&IWICImagingFactory::CreatePalette);
     EXPECT_EQ(palette->InitializeCustom(colours.data(), static_cast<UINT>(colours.size())), S_OK);
     return palette;
 }
@@ -154,8 +157,7 @@ std::vector<WICColor> DecodeTest::ColoursOf(IWICPalette* palette)
 
 std::vector<WICColor> DecodeTest::PaletteOf(IWICBitmapSource* source)
 {
-    Reference<IWICPalette> palette;
-    EXPECT_EQ(Factory()->CreatePalette(palette.Receive()), S_OK);
+    const Reference<IWICPalette> palette = Create(&IWICImagingFactory::CreatePalette);
     if (FAILED(source->CopyPalette(palette.get())))
         return {};
     return ColoursOf(palette.get());
@@ -212,8 +214,7 @@ std::vector<BYTE> DecodeTest::Encode(REFGUID container, IWICBitmapSource* source
 Reference<IWICFormatConverter> DecodeTest::Convert(IWICBitmapSource* source, REFWICPixelFormatGUID format,
                                                    IWICPalette* palette, WICBitmapPaletteType paletteType)
 {
-    Reference<IWICFormatConverter> converter;
-    EXPECT_EQ(Factory()->CreateFormatConverter(converter.Receive()), S_OK);
+    const Reference<IWICFormatConverter> converter = MakeConverter();
     EXPECT_EQ(converter->Initialize(source, format, WICBitmapDitherTypeNone, palette, 0.0, paletteType), S_OK);
     return converter;
 }

@@ -46,6 +46,9 @@ Pixels ReadPixels(IWICBitmapSource* source);
 // The row's pixel bytes, without the padding.
 std::vector<BYTE> Row(const Pixels& pixels, UINT y);
 
+// Where the stream stands.
+ULONGLONG Position(IStream* stream);
+
 // One encoder option as a caller writes it into the frame's bag.
 struct EncodeOption {
     const wchar_t* name;
@@ -61,7 +64,19 @@ protected:
 
     IWICImagingFactory* Factory() const { return m_factory.get(); }
 
+    // An object the factory makes with one of its argument-free creators; the creation must succeed.
+    template <class Interface>
+    Reference<Interface> Create(HRESULT (IWICImagingFactory::*creator)(Interface**)) const
+    {
+        Reference<Interface> created;
+        EXPECT_EQ((Factory()->*creator)(created.Receive()), S_OK);
+        return created;
+    }
+
     Reference<IWICStream> MemoryStream(std::vector<BYTE>& bytes);
+    // The decoder the factory picks for the stream from where it stands; the creation's result must
+    // be expected.
+    Reference<IWICBitmapDecoder> DecodeStream(IStream* stream, HRESULT expected = S_OK);
     // The decoder the factory picks for the bytes; the creation's result must be expected.
     Reference<IWICBitmapDecoder> Decode(std::vector<BYTE> bytes, HRESULT expected = S_OK);
     Reference<IWICBitmapFrameDecode> Frame(IWICBitmapDecoder* decoder, UINT index = 0);
@@ -72,6 +87,9 @@ protected:
 
     Reference<IWICBitmap> MakeBitmap(const Pixels& pixels);
     Reference<IWICPalette> MakePalette(std::vector<WICColor> colours);
+    Reference<IWICBitmapClipper> MakeClipper() const { return Create(&IWICImagingFactory::CreateBitmapClipper); }
+    Reference<IWICFormatConverter> MakeConverter() const { return Create(&IWICImagingFactory::CreateFormatConverter); }
+    Reference<IWICColorContext> MakeColorContext() const { return Create(&IWICImagingFactory::CreateColorContext); }
     std::vector<WICColor> ColoursOf(IWICPalette* palette);
     std::vector<WICColor> PaletteOf(IWICBitmapSource* source);
 

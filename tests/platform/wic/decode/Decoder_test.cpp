@@ -32,14 +32,6 @@ protected:
     }
 };
 
-ULONGLONG Position(IStream* stream)
-{
-    LARGE_INTEGER none{};
-    ULARGE_INTEGER position{};
-    EXPECT_EQ(stream->Seek(none, STREAM_SEEK_CUR, &position), S_OK);
-    return position.QuadPart;
-}
-
 } // namespace
 
 TEST_F(Decoder, EachContainerHasADecoderThatNamesIt)
@@ -95,15 +87,11 @@ TEST_F(Decoder, TheFactoryRecognisesTheContainerFromTheStreamsPosition)
     const std::vector<BYTE> png = SmallPng();
     bytes.insert(bytes.end(), png.begin(), png.end());
     const Reference<IWICStream> stream = MemoryStream(bytes);
-    Reference<IWICBitmapDecoder> decoder;
-    EXPECT_EQ(Factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Receive()),
-              WINCODEC_ERR_COMPONENTNOTFOUND);
-    EXPECT_FALSE(decoder);
+    EXPECT_FALSE(DecodeStream(stream.get(), WINCODEC_ERR_COMPONENTNOTFOUND));
     LARGE_INTEGER skip{};
     skip.QuadPart = 4;
     ASSERT_EQ(stream->Seek(skip, STREAM_SEEK_SET, nullptr), S_OK);
-    EXPECT_EQ(Factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Receive()),
-              S_OK);
+    const Reference<IWICBitmapDecoder> decoder = DecodeStream(stream.get());
     ASSERT_TRUE(decoder);
     GUID container{};
     EXPECT_EQ(decoder->GetContainerFormat(&container), S_OK);

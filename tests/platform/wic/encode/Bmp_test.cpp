@@ -1,6 +1,8 @@
 #include "Decoders.h"
 #include "EncodeTest.h"
 
+#include "support/Decoders.h"
+
 #include <gtest/gtest.h>
 
 namespace EncodeTesting {
@@ -68,6 +70,66 @@ TEST_F(BmpTest, EachFormatIsWrittenBottomUpWithItsPixelsAndPalette)
         for (UINT y = 0; y < 5; ++y)
             EXPECT_EQ(bmp->rows[y], Row(pixels, y, rowBytes)) << c.name << " row " << y;
     }
+}
+
+// The sample at pixel x of a row of bitsPerSample-bit samples, most significant bits first.
+UINT SampleAt(const Pixels& pixels, UINT x, UINT y, UINT bitsPerSample)
+{
+    const std::size_t bit = std::size_t{x} * bitsPerSample;
+    const BYTE byte = pixels.bytes[std::size_t{y} * pixels.stride + bit / 8];
+    return (byte >> (8 - bitsPerSample - bit % 8)) & ((1u << bitsPerSample) - 1);
+}
+
+TEST_F(BmpTest, GrayIsWrittenAsPalettizedRowsWithTheGrayRampAndComesBackExact)
+{
+    constexpr UINT width = 13;
+    constexpr UINT height = 5;
+    const struct {
+        const GUID& format;
+        const char* name;
+        UINT sampleBits;
+        const GUID& written;
+        UINT bitCount;
+    } cases[] = {
+        {GUID_WICPixelFormatBlackWhite, "BlackWhite", 1, GUID_WICPixelFormatBlackWhite, 1},
+        {GUID_WICPixelFormat2bppGray, "2bppGray", 2, GUID_WICPixelFormat4bppGray, 4},
+        {GUID_WICPixelFormat4bppGray, "4bppGray", 4, GUID_WICPixelFormat4bppGray, 4},
+        {GUID_WICPixelFormat8bppGray, "8bppGray", 8, GUID_WICPixelFormat8bppGray, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pixels pixels = Pattern(width, height, c.format);
+        GUID written{};
+        const Encoded encoded = Encode(MakeBitmap(pixels).get(), {GUID_ContainerFormatBmp, {}}, &written);
+        ASSERT_EQ(encoded.hr, S_OK);
+        EXPECT_EQ(written, c.written);
+        const std::optional<Testing::Decoders::BmpFile> bmp = Testing::Decoders::DecodeBmp(encoded.bytes);
+        ASSERT_TRUE(bmp);
+        EXPECT_EQ(bmp->bitCount, static_cast<int>(c.bitCount));
+        // Headers, a full colour table and rows of bitCount bits padded to four bytes.
+        const std::size_t row = (width * c.bitCount + 31) / 32 * 4;
+        const std::size_t size = 14 + 40 + (std::size_t{1} << c.bitCount) * 4 + row * height;
+        EXPECT_EQ(encoded.bytes.size(), size);
+        EXPECT_EQ(bmp->fileSize, size);
+        const UINT largest = (1u << c.sampleBits) - 1;
+        for (UINT y = 0; y < height; ++y)
+            for (UINT x = 0; x < width; ++x) {
+                const auto level = static_cast<std::uint8_t>(SampleAt(pixels, x, y, c.sampleBits) * 255 / largest);
+                ASSERT_EQ(bmp->image.At(x, y), (std::array<std::uint8_t, 4>{level, level, level, 255})) << x << "," << y;
+            }
+    }
+}
+
+// At a byte a pixel a large gray image fits twice its pixel bytes plus 64 KiB, where 24-bit colour
+// (three bytes a pixel) would not.
+TEST_F(BmpTest, ALargeGrayImageTakesAByteAPixel)
+{
+    const Reference<IWICBitmap> bitmap = MakeBitmap(Pattern(300, 300, GUID_WICPixelFormat8bppGray));
+    EncodeRequest request{GUID_ContainerFormatBmp, {}};
+    request.bufferSize = 2 * 300 * 300 + 65536;
+    const Encoded encoded = Encode(bitmap.get(), request);
+    ASSERT_EQ(encoded.hr, S_OK);
+    EXPECT_EQ(encoded.bytes.size(), 14u + 40u + 1024u + 300u * 300u);
 }
 
 TEST_F(BmpTest, TheMasksOf565FollowTheHeader)

@@ -1,3 +1,4 @@
+#include "CodecWrites.h"
 #include "MemorySink.h"
 #include "TestImage.h"
 
@@ -111,13 +112,10 @@ TestImage IndexedImage(REFWICPixelFormatGUID format, UINT bitsPerPixel, UINT wid
 
 std::vector<std::uint8_t> Encode(std::span<const TestImage> images)
 {
-    std::vector<FrameImage> frames;
-    for (const TestImage& image : images)
-        frames.push_back(image.Frame());
-    MemorySink sink;
-    const std::vector<OptionValues> options(frames.size());
-    EXPECT_EQ(MakeGifCodec()->Write(frames, options, sink), S_OK);
-    return sink.Bytes();
+    const std::vector<OptionValues> options(images.size());
+    const Written written = Write(*MakeGifCodec(), images, options);
+    EXPECT_EQ(written.hr, S_OK);
+    return written.bytes;
 }
 
 HRESULT WriteResult(const TestImage& image, ByteSink& sink)
@@ -151,12 +149,6 @@ TEST(GifCodec, DescribesTheContainer)
     EXPECT_TRUE(codec->SupportsMultipleFrames());
 }
 
-struct NearestCase {
-    const char* name;
-    WICPixelFormatGUID requested;
-    WICPixelFormatGUID written;
-};
-
 TEST(GifCodec, WritesIndexedFormatsAndQuantisesEverythingElseTo8bppIndexed)
 {
     const NearestCase cases[] = {
@@ -171,9 +163,7 @@ TEST(GifCodec, WritesIndexedFormatsAndQuantisesEverythingElseTo8bppIndexed)
         {"128bppRGBAFloat", GUID_WICPixelFormat128bppRGBAFloat, GUID_WICPixelFormat8bppIndexed},
         {"DontCare", GUID_WICPixelFormatDontCare, GUID_WICPixelFormat8bppIndexed},
     };
-    const auto codec = MakeGifCodec();
-    for (const NearestCase& c : cases)
-        EXPECT_EQ(codec->NearestFormat(c.requested), c.written) << c.name;
+    ExpectNearestFormats(*MakeGifCodec(), cases);
 }
 
 struct IndexedCase {
@@ -312,13 +302,10 @@ TEST(GifCodec, RefusesFramesItCannotWrite)
         std::vector<TestImage> images{IndexedImage(GUID_WICPixelFormat8bppIndexed, 8, 4, 4),
                                       IndexedImage(GUID_WICPixelFormat8bppIndexed, 8, 4, 4)};
         c.spoil(images);
-        std::vector<FrameImage> frames;
-        for (const TestImage& image : images)
-            frames.push_back(image.Frame());
-        MemorySink sink;
-        const std::vector<OptionValues> options(frames.size());
-        EXPECT_EQ(MakeGifCodec()->Write(frames, options, sink), c.expected);
-        EXPECT_TRUE(sink.Bytes().empty());
+        const std::vector<OptionValues> options(images.size());
+        const Written written = Write(*MakeGifCodec(), images, options);
+        EXPECT_EQ(written.hr, c.expected);
+        EXPECT_TRUE(written.bytes.empty());
     }
 }
 

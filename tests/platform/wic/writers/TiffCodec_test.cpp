@@ -1,3 +1,4 @@
+#include "CodecWrites.h"
 #include "MemorySink.h"
 #include "TestImage.h"
 
@@ -125,19 +126,9 @@ private:
     TIFF* m_tiff = nullptr;
 };
 
-struct Written {
-    HRESULT hr;
-    std::vector<std::uint8_t> bytes;
-};
-
 Written Encode(std::span<const TestImage> images, std::span<const OptionValues> options)
 {
-    std::vector<FrameImage> frames;
-    for (const TestImage& image : images)
-        frames.push_back(image.Frame());
-    MemorySink sink;
-    const HRESULT hr = MakeTiffCodec()->Write(frames, options, sink);
-    return {hr, sink.Bytes()};
+    return Write(*MakeTiffCodec(), images, options);
 }
 
 Written Encode(const TestImage& image, const OptionValues& options)
@@ -219,12 +210,6 @@ TEST(TiffCodec, PublishesCompressionQualityAndMethod)
     EXPECT_EQ(options[1].maximum, WICTiffCompressionLZWHDifferencing);
 }
 
-struct NearestCase {
-    const char* name;
-    WICPixelFormatGUID requested;
-    WICPixelFormatGUID written;
-};
-
 TEST(TiffCodec, AnswersTheNearestFormatItWrites)
 {
     const NearestCase cases[] = {
@@ -244,9 +229,7 @@ TEST(TiffCodec, AnswersTheNearestFormatItWrites)
         {"8bppAlpha", GUID_WICPixelFormat8bppAlpha, GUID_WICPixelFormat32bppBGRA},
         {"DontCare", GUID_WICPixelFormatDontCare, GUID_WICPixelFormat32bppBGRA},
     };
-    const auto codec = MakeTiffCodec();
-    for (const NearestCase& c : cases)
-        EXPECT_EQ(codec->NearestFormat(c.requested), c.written) << c.name;
+    ExpectNearestFormats(*MakeTiffCodec(), cases);
 }
 
 struct LayoutCase {

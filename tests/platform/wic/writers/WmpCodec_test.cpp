@@ -1,6 +1,8 @@
-#include "JxrDecoder.h"
+#include "CodecWrites.h"
 #include "MemorySink.h"
 #include "TestImage.h"
+
+#include "support/Decoders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +10,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace StandIn::Wic::Testing {
 namespace {
 
-struct Written {
-    HRESULT hr;
-    std::vector<std::uint8_t> bytes;
-};
+using ::Testing::Decoders::JxrPixels;
 
 Written Encode(const TestImage& image, const OptionValues& options)
 {
-    const FrameImage frame = image.Frame();
-    MemorySink sink;
-    const HRESULT hr = MakeWmpCodec()->Write({&frame, 1}, {&options, 1}, sink);
-    return {hr, sink.Bytes()};
+    return Write(*MakeWmpCodec(), {&image, 1}, {&options, 1});
 }
 
 OptionValues Options(std::initializer_list<std::pair<std::wstring_view, double>> changes)
@@ -42,10 +39,10 @@ std::array<std::uint8_t, 16> BytesOf(REFWICPixelFormatGUID format)
     return bytes;
 }
 
-JxrDecoded Decode(const Written& written)
+std::optional<JxrPixels> Decode(const Written& written)
 {
     EXPECT_EQ(written.hr, S_OK);
-    return DecodeJxr(written.bytes);
+    return ::Testing::Decoders::DecodeJxrPixels(written.bytes);
 }
 
 // A smooth 8-bit image with a little noise, the kind lossy coding is meant for.
@@ -67,7 +64,7 @@ TestImage Gradient(REFWICPixelFormatGUID format, UINT bitsPerPixel, UINT width, 
     return image;
 }
 
-int LargestDifference(const TestImage& image, const JxrDecoded& decoded)
+int LargestDifference(const TestImage& image, const JxrPixels& decoded)
 {
     int largest = 0;
     for (UINT y = 0; y < image.height; ++y) {
@@ -115,12 +112,6 @@ TEST(WmpCodec, PublishesTheJpegXrFrameOptions)
     }
 }
 
-struct NearestCase {
-    const char* name;
-    WICPixelFormatGUID requested;
-    WICPixelFormatGUID written;
-};
-
 TEST(WmpCodec, AnswersTheNearestFormatItWrites)
 {
     const NearestCase cases[] = {
@@ -142,9 +133,7 @@ TEST(WmpCodec, AnswersTheNearestFormatItWrites)
         {"8bppIndexed", GUID_WICPixelFormat8bppIndexed, GUID_WICPixelFormat32bppBGRA},
         {"DontCare", GUID_WICPixelFormatDontCare, GUID_WICPixelFormat32bppBGRA},
     };
-    const auto codec = MakeWmpCodec();
-    for (const NearestCase& c : cases)
-        EXPECT_EQ(codec->NearestFormat(c.requested), c.written) << c.name;
+    ExpectNearestFormats(*MakeWmpCodec(), cases);
 }
 
 struct LosslessCase {
@@ -179,20 +168,20 @@ TEST(WmpCodec, LosslessImagesComeBackExactly)
     for (const LosslessCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TestImage image = TestImage::Pattern(c.format, c.bitsPerPixel, c.width, c.height);
-        const JxrDecoded decoded = Decode(Encode(image, Lossless()));
-        ASSERT_TRUE(decoded.valid);
-        EXPECT_EQ(decoded.format, BytesOf(c.format));
-        ASSERT_EQ(decoded.width, image.width);
-        ASSERT_EQ(decoded.height, image.height);
+        const std::optional<JxrPixels> decoded = Decode(Encode(image, Lossless()));
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->format, BytesOf(c.format));
+        ASSERT_EQ(decoded->width, image.width);
+        ASSERT_EQ(decoded->height, image.height);
         const UINT pixelBytes = c.bitsPerPixel / 8;
         for (UINT y = 0; y < image.height; ++y) {
             for (UINT x = 0; x < image.width; ++x) {
                 if (c.keptBytesPerPixel == 0) {
                     const int mask = 0x80 >> (x % 8);
-                    ASSERT_EQ(image.Row(y)[x / 8] & mask, decoded.Row(y)[x / 8] & mask) << x << "," << y;
+                    ASSERT_EQ(image.Row(y)[x / 8] & mask, decoded->Row(y)[x / 8] & mask) << x << "," << y;
                     continue;
                 }
-                ASSERT_EQ(0, std::memcmp(image.Row(y) + x * pixelBytes, decoded.Row(y) + x * pixelBytes,
+                ASSERT_EQ(0, std::memcmp(image.Row(y) + x * pixelBytes, decoded->Row(y) + x * pixelBytes,
                                          c.keptBytesPerPixel))
                     << x << "," << y;
             }
@@ -209,14 +198,14 @@ TEST(WmpCodec, LosslessFloatingPointStaysClose)
             std::memcpy(image.Row(y) + sample * sizeof value, &value, sizeof value);
         }
     }
-    const JxrDecoded decoded = Decode(Encode(image, Lossless()));
-    ASSERT_TRUE(decoded.valid);
+    const std::optional<JxrPixels> decoded = Decode(Encode(image, Lossless()));
+    ASSERT_TRUE(decoded.has_value());
     for (UINT y = 0; y < image.height; ++y) {
         for (UINT sample = 0; sample < image.width * 4; ++sample) {
             float written = 0;
             float read = 0;
             std::memcpy(&written, image.Row(y) + sample * sizeof written, sizeof written);
-            std::memcpy(&read, decoded.Row(y) + sample * sizeof read, sizeof read);
+            std::memcpy(&read, decoded->Row(y) + sample * sizeof read, sizeof read);
             ASSERT_NEAR(read, written, 1e-3f) << sample << "," << y;
         }
     }
@@ -227,9 +216,9 @@ TEST(WmpCodec, DefaultQualityIsLossyButClose)
     const TestImage image = Gradient(GUID_WICPixelFormat24bppBGR, 24, 64, 48);
     const Written lossy = Encode(image, DefaultOptions(*MakeWmpCodec()));
     const Written lossless = Encode(image, Lossless());
-    const JxrDecoded decoded = Decode(lossy);
-    ASSERT_TRUE(decoded.valid);
-    const int difference = LargestDifference(image, decoded);
+    const std::optional<JxrPixels> decoded = Decode(lossy);
+    ASSERT_TRUE(decoded.has_value());
+    const int difference = LargestDifference(image, *decoded);
     EXPECT_GT(difference, 0);
     EXPECT_LE(difference, 12);
     EXPECT_LT(lossy.bytes.size(), lossless.bytes.size());
@@ -242,7 +231,7 @@ TEST(WmpCodec, LowerImageQualityMakesSmallerFiles)
     for (const double quality : {0.95, 0.7, 0.4, 0.1}) {
         SCOPED_TRACE(quality);
         const Written written = Encode(image, Options({{L"ImageQuality", quality}}));
-        ASSERT_TRUE(Decode(written).valid);
+        ASSERT_TRUE(Decode(written).has_value());
         EXPECT_LT(written.bytes.size(), previous);
         previous = written.bytes.size();
     }
@@ -251,9 +240,9 @@ TEST(WmpCodec, LowerImageQualityMakesSmallerFiles)
 TEST(WmpCodec, ImageQualityOfOneIsLossless)
 {
     const TestImage image = TestImage::Pattern(GUID_WICPixelFormat24bppBGR, 24, 30, 20);
-    const JxrDecoded decoded = Decode(Encode(image, Options({{L"ImageQuality", 1.0}})));
-    ASSERT_TRUE(decoded.valid);
-    EXPECT_EQ(LargestDifference(image, decoded), 0);
+    const std::optional<JxrPixels> decoded = Decode(Encode(image, Options({{L"ImageQuality", 1.0}})));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(LargestDifference(image, *decoded), 0);
 }
 
 TEST(WmpCodec, CodecOptionsApplyOnlyWhenAskedFor)
@@ -264,15 +253,16 @@ TEST(WmpCodec, CodecOptionsApplyOnlyWhenAskedFor)
     EXPECT_EQ(Encode(image, Options({{L"Subsampling", 1}})).bytes, byDefault.bytes);
     EXPECT_EQ(Encode(image, Options({{L"ImageQuality", std::nan("")}})).bytes, byDefault.bytes);
 
-    const JxrDecoded exact = Decode(Encode(image, Options({{L"UseCodecOptions", 1}, {L"Quality", 1}})));
-    ASSERT_TRUE(exact.valid);
-    EXPECT_EQ(LargestDifference(image, exact), 0);
+    const std::optional<JxrPixels> exact =
+        Decode(Encode(image, Options({{L"UseCodecOptions", 1}, {L"Quality", 1}})));
+    ASSERT_TRUE(exact.has_value());
+    EXPECT_EQ(LargestDifference(image, *exact), 0);
 
     const Written coarse = Encode(image, Options({{L"UseCodecOptions", 1}, {L"Quality", 120}}));
     const Written coarseSubsampled =
         Encode(image, Options({{L"UseCodecOptions", 1}, {L"Quality", 120}, {L"Subsampling", 1}}));
-    ASSERT_TRUE(Decode(coarse).valid);
-    ASSERT_TRUE(Decode(coarseSubsampled).valid);
+    ASSERT_TRUE(Decode(coarse).has_value());
+    ASSERT_TRUE(Decode(coarseSubsampled).has_value());
     EXPECT_LT(coarse.bytes.size(), byDefault.bytes.size());
     EXPECT_LT(coarseSubsampled.bytes.size(), coarse.bytes.size());
 }
@@ -280,9 +270,10 @@ TEST(WmpCodec, CodecOptionsApplyOnlyWhenAskedFor)
 TEST(WmpCodec, LosslessOverridesImageQuality)
 {
     const TestImage image = TestImage::Pattern(GUID_WICPixelFormat8bppGray, 8, 33, 17);
-    const JxrDecoded decoded = Decode(Encode(image, Options({{L"Lossless", 1}, {L"ImageQuality", 0.2}})));
-    ASSERT_TRUE(decoded.valid);
-    EXPECT_EQ(LargestDifference(image, decoded), 0);
+    const std::optional<JxrPixels> decoded =
+        Decode(Encode(image, Options({{L"Lossless", 1}, {L"ImageQuality", 0.2}})));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(LargestDifference(image, *decoded), 0);
 }
 
 struct LayoutCase {
@@ -303,9 +294,9 @@ TEST(WmpCodec, LayoutOptionsReachTheStreamAndStillDecode)
         SCOPED_TRACE(c.name);
         const Written written = Encode(image, c.options);
         EXPECT_NE(written.bytes, plain.bytes);
-        const JxrDecoded decoded = Decode(written);
-        ASSERT_TRUE(decoded.valid);
-        EXPECT_EQ(LargestDifference(image, decoded), 0);
+        const std::optional<JxrPixels> decoded = Decode(written);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(LargestDifference(image, *decoded), 0);
     }
 }
 
@@ -313,12 +304,15 @@ TEST(WmpCodec, AlphaQualitySetsTheAlphaPlanesStep)
 {
     const TestImage image = Gradient(GUID_WICPixelFormat32bppBGRA, 32, 48, 32);
     const auto alphaDifference = [&](double alphaQuality) {
-        const JxrDecoded decoded = Decode(Encode(image, Options({{L"AlphaQuality", alphaQuality}})));
-        EXPECT_TRUE(decoded.valid);
+        const std::optional<JxrPixels> decoded =
+            Decode(Encode(image, Options({{L"AlphaQuality", alphaQuality}})));
+        EXPECT_TRUE(decoded.has_value());
+        if (!decoded)
+            return -1;
         int largest = 0;
         for (UINT y = 0; y < image.height; ++y) {
             for (UINT x = 0; x < image.width; ++x)
-                largest = std::max(largest, std::abs(int{image.Row(y)[x * 4 + 3]} - int{decoded.Row(y)[x * 4 + 3]}));
+                largest = std::max(largest, std::abs(int{image.Row(y)[x * 4 + 3]} - int{decoded->Row(y)[x * 4 + 3]}));
         }
         return largest;
     };
@@ -331,10 +325,10 @@ TEST(WmpCodec, WritesTheResolution)
     TestImage image = TestImage::Pattern(GUID_WICPixelFormat8bppGray, 8, 8, 8);
     image.dpiX = 72.0;
     image.dpiY = 150.0;
-    const JxrDecoded decoded = Decode(Encode(image, Lossless()));
-    ASSERT_TRUE(decoded.valid);
-    EXPECT_FLOAT_EQ(decoded.dpiX, 72.0f);
-    EXPECT_FLOAT_EQ(decoded.dpiY, 150.0f);
+    const std::optional<JxrPixels> decoded = Decode(Encode(image, Lossless()));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_FLOAT_EQ(decoded->dpiX, 72.0f);
+    EXPECT_FLOAT_EQ(decoded->dpiY, 150.0f);
 }
 
 TEST(WmpCodec, RefusesWhatItCannotWrite)

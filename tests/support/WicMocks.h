@@ -1,4 +1,5 @@
-// GoogleMock doubles of the imaging streams, encoders, frames and property bags.
+// GoogleMock doubles of the imaging interfaces the native wrappers call: streams, bitmaps, locks,
+// palettes, component infos, the factory, encoders, frames and property bags.
 #pragma once
 
 #include "CountedObject.h"
@@ -111,6 +112,14 @@ public:
     MOCK_METHOD(HRESULT, SetResolution, (double dpiX, double dpiY), (override));
 };
 
+class MockBitmapLock : public CountedObject<IWICBitmapLock> {
+public:
+    MOCK_METHOD(HRESULT, GetSize, (UINT * puiWidth, UINT* puiHeight), (override));
+    MOCK_METHOD(HRESULT, GetStride, (UINT * pcbStride), (override));
+    MOCK_METHOD(HRESULT, GetDataPointer, (UINT * pcbBufferSize, WICInProcPointer* ppbData), (override));
+    MOCK_METHOD(HRESULT, GetPixelFormat, (WICPixelFormatGUID * pPixelFormat), (override));
+};
+
 class MockMetadataQueryWriter : public CountedObject<IWICMetadataQueryWriter> {
 public:
     MOCK_METHOD(HRESULT, GetContainerFormat, (GUID * pguidContainerFormat), (override));
@@ -121,7 +130,9 @@ public:
     MOCK_METHOD(HRESULT, RemoveMetadataByName, (LPCWSTR wzName), (override));
 };
 
-class MockPixelFormatInfo : public CountedObject<IWICPixelFormatInfo> {
+// The component-info members both info interfaces share.
+template <class I>
+class MockComponentInfoOf : public CountedObject<I> {
 public:
     MOCK_METHOD(HRESULT, GetComponentType, (WICComponentType * pType), (override));
     MOCK_METHOD(HRESULT, GetCLSID, (CLSID * pclsid), (override));
@@ -131,6 +142,12 @@ public:
     MOCK_METHOD(HRESULT, GetVersion, (UINT cchVersion, WCHAR* wzVersion, UINT* pcchActual), (override));
     MOCK_METHOD(HRESULT, GetSpecVersion, (UINT cchSpecVersion, WCHAR* wzSpecVersion, UINT* pcchActual), (override));
     MOCK_METHOD(HRESULT, GetFriendlyName, (UINT cchFriendlyName, WCHAR* wzFriendlyName, UINT* pcchActual), (override));
+};
+
+using MockComponentInfo = MockComponentInfoOf<IWICComponentInfo>;
+
+class MockPixelFormatInfo : public MockComponentInfoOf<IWICPixelFormatInfo> {
+public:
     MOCK_METHOD(HRESULT, GetFormatGUID, (GUID * pFormat), (override));
     MOCK_METHOD(HRESULT, GetColorContext, (IWICColorContext * *ppIColorContext), (override));
     MOCK_METHOD(HRESULT, GetBitsPerPixel, (UINT * puiBitsPerPixel), (override));

@@ -1,4 +1,4 @@
-#include "codecs/SourcePalette.h"
+#include "palettes/SourcePalette.h"
 
 #include "Reference.h"
 #include "palettes/Palette.h"
