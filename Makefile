@@ -8,7 +8,7 @@ setup:
 
 demo: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target nimbrel-demo
 	./build/release/examples/nimbrel-demo out
 
 test: setup
@@ -18,8 +18,7 @@ test: setup
 
 bench: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cmake --build --preset release --target run-benchmarks
+	cmake --build --preset release -j $(JOBS) --target run-benchmarks
 
 clean:
 	rm -rf build out

@@ -1,15 +1,21 @@
 // A BMP parser: the file and information headers, colour table, bit fields and rows.
 #include "Decoders.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace Testing::Decoders {
 
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t CoreInfoSize = 40;
+constexpr std::size_t InfoHeaderSize = 40;
+constexpr std::size_t AlphaInfoHeaderSize = InfoHeaderSize + 16; // the masks inside, alpha included
+constexpr std::size_t V4HeaderSize = 108;
 constexpr std::uint32_t BitFields = 3;
+constexpr std::size_t MaskBytes = 12; // red, green and blue after a 40-byte header
+constexpr std::uint32_t BitCounts[] = {1, 2, 4, 8, 16, 24, 32};
 
 std::uint32_t U32(Bytes bytes, std::size_t at)
 {
@@ -18,6 +24,8 @@ std::uint32_t U32(Bytes bytes, std::size_t at)
 }
 
 std::uint16_t U16(Bytes bytes, std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); }
+
+std::int32_t I32(Bytes bytes, std::size_t at) { return static_cast<std::int32_t>(U32(bytes, at)); }
 
 // One channel of a bit-field pixel, scaled to 8 bits; an empty mask reads as `absent`.
 std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask, std::uint8_t absent)
@@ -29,93 +37,137 @@ std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask, std::uint8_t absen
     return static_cast<std::uint8_t>((value * 255 + largest / 2) / largest);
 }
 
-struct Layout {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::array<std::uint32_t, 4> masks{}; // red, green, blue, alpha
-    std::vector<std::array<std::uint8_t, 4>> palette;
-};
-
-// The default masks of uncompressed 16- and 32-bit rows: 5-5-5 and 8-8-8 without alpha.
-std::array<std::uint32_t, 4> DefaultMasks(int bitCount)
+// The default masks of uncompressed 16- and 32-bit rows: 5-5-5 and 8-8-8 without alpha; other rows
+// have none.
+std::array<std::uint32_t, 4> DefaultMasks(std::uint32_t bitCount)
 {
     if (bitCount == 16)
         return {0x7C00, 0x03E0, 0x001F, 0};
-    return {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+    if (bitCount == 32)
+        return {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+    return {};
 }
 
-std::array<std::uint8_t, 4> Pixel(Bytes row, std::int32_t x, int bitCount, const Layout& layout)
+void ReadInfoHeader(Bytes bytes, BmpFile& file)
 {
-    if (bitCount <= 8) {
-        const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
-        const int shift = 8 - bitCount - static_cast<int>(bit % 8);
-        const std::size_t index = (row[bit / 8] >> shift) & ((1u << bitCount) - 1);
-        return index < layout.palette.size() ? layout.palette[index] : std::array<std::uint8_t, 4>{};
+    file.fileSize = U32(bytes, 2);
+    file.pixelOffset = U32(bytes, 10);
+    file.headerSize = U32(bytes, FileHeaderSize);
+    file.width = I32(bytes, FileHeaderSize + 4);
+    file.height = I32(bytes, FileHeaderSize + 8);
+    file.bitCount = U16(bytes, FileHeaderSize + 14);
+    file.compression = U32(bytes, FileHeaderSize + 16);
+    file.imageSize = U32(bytes, FileHeaderSize + 20);
+    file.pixelsPerMetreX = I32(bytes, FileHeaderSize + 24);
+    file.pixelsPerMetreY = I32(bytes, FileHeaderSize + 28);
+    file.coloursUsed = U32(bytes, FileHeaderSize + 32);
+}
+
+// The masks the pixels are read with, and a V4 or V5 header's colour space; answers where the
+// colour table starts.
+std::size_t ReadMasks(Bytes bytes, BmpFile& file)
+{
+    if (file.headerSize >= V4HeaderSize)
+        file.colourSpace = U32(bytes, FileHeaderSize + 56);
+    std::size_t tableAt = FileHeaderSize + file.headerSize;
+    file.masks = DefaultMasks(file.bitCount);
+    if (file.compression == BitFields) {
+        // Masks inside a larger header, else right after the 40-byte one.
+        const std::size_t masksAt = file.headerSize > InfoHeaderSize ? FileHeaderSize + InfoHeaderSize : tableAt;
+        const std::size_t maskCount = file.headerSize >= AlphaInfoHeaderSize ? 4 : 3;
+        for (std::size_t i = 0; i < maskCount; ++i)
+            file.masks[i] = U32(bytes, masksAt + i * 4);
+        if (file.headerSize == InfoHeaderSize)
+            tableAt += MaskBytes;
+    } else if (file.headerSize >= AlphaInfoHeaderSize) {
+        file.masks[3] = U32(bytes, FileHeaderSize + InfoHeaderSize + 12);
     }
-    if (bitCount == 24) {
-        const std::size_t at = static_cast<std::size_t>(x) * 3;
-        return {row[at + 2], row[at + 1], row[at], 0xFF};
+    return tableAt;
+}
+
+// A full table for indexed rows unless the header counts fewer entries; any counted entries else.
+bool ReadColourTable(Bytes bytes, std::size_t tableAt, BmpFile& file)
+{
+    const std::uint32_t entries =
+        file.coloursUsed != 0 ? file.coloursUsed : (file.bitCount <= 8 ? 1u << file.bitCount : 0u);
+    if (tableAt + std::size_t{entries} * 4 > bytes.size())
+        return false;
+    for (std::uint32_t i = 0; i < entries; ++i)
+        file.palette.push_back(U32(bytes, tableAt + std::size_t{i} * 4) & 0x00FFFFFF);
+    return true;
+}
+
+std::array<std::uint8_t, 4> Opaque(std::uint32_t colour)
+{
+    return {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+            static_cast<std::uint8_t>(colour), 0xFF};
+}
+
+std::array<std::uint8_t, 4> Pixel(Bytes row, std::size_t x, const BmpFile& file)
+{
+    if (file.bitCount <= 8) {
+        const std::size_t bit = x * file.bitCount;
+        const std::size_t shift = 8 - file.bitCount - bit % 8;
+        const std::size_t index = (row[bit / 8] >> shift) & ((1u << file.bitCount) - 1);
+        return index < file.palette.size() ? Opaque(file.palette[index]) : std::array<std::uint8_t, 4>{};
     }
-    const std::uint32_t value =
-        bitCount == 16 ? U16(row, static_cast<std::size_t>(x) * 2) : U32(row, static_cast<std::size_t>(x) * 4);
-    return {Channel(value, layout.masks[0], 0), Channel(value, layout.masks[1], 0), Channel(value, layout.masks[2], 0),
-            Channel(value, layout.masks[3], 0xFF)};
+    if (file.bitCount == 24)
+        return {row[x * 3 + 2], row[x * 3 + 1], row[x * 3], 0xFF};
+    const std::uint32_t value = file.bitCount == 16 ? U16(row, x * 2) : U32(row, x * 4);
+    return {Channel(value, file.masks[0], 0), Channel(value, file.masks[1], 0), Channel(value, file.masks[2], 0),
+            Channel(value, file.masks[3], 0xFF)};
+}
+
+std::uint32_t RowCount(const BmpFile& file)
+{
+    return static_cast<std::uint32_t>(file.height > 0 ? std::int64_t{file.height} : -std::int64_t{file.height});
+}
+
+std::size_t Stride(const BmpFile& file) { return (static_cast<std::size_t>(file.width) * file.bitCount + 31) / 32 * 4; }
+
+bool RowsFit(Bytes bytes, const BmpFile& file)
+{
+    return file.pixelOffset + Stride(file) * RowCount(file) <= bytes.size();
+}
+
+void ReadRows(Bytes bytes, BmpFile& file)
+{
+    const bool bottomUp = file.height > 0;
+    const std::uint32_t height = RowCount(file);
+    const std::size_t rowBytes = (static_cast<std::size_t>(file.width) * file.bitCount + 7) / 8;
+    file.image.width = static_cast<std::uint32_t>(file.width);
+    file.image.height = height;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint32_t stored = bottomUp ? height - 1 - y : y;
+        const Bytes row = bytes.subspan(file.pixelOffset + stored * Stride(file), rowBytes);
+        file.rows.emplace_back(row.begin(), row.end());
+        for (std::size_t x = 0; x < file.image.width; ++x) {
+            const auto pixel = Pixel(row, x, file);
+            file.image.rgba.insert(file.image.rgba.end(), pixel.begin(), pixel.end());
+        }
+    }
+}
+
+// Whether the header's own fields describe rows this parser reads.
+bool Readable(Bytes bytes, const BmpFile& file)
+{
+    const std::size_t masks = file.compression == BitFields && file.headerSize == InfoHeaderSize ? MaskBytes : 0;
+    return file.fileSize == bytes.size() && file.width >= 0 &&
+           std::find(std::begin(BitCounts), std::end(BitCounts), file.bitCount) != std::end(BitCounts) &&
+           FileHeaderSize + file.headerSize + masks <= bytes.size();
 }
 
 } // namespace
 
 std::optional<BmpFile> DecodeBmp(Bytes bytes)
 {
-    if (bytes.size() < FileHeaderSize + CoreInfoSize || bytes[0] != 'B' || bytes[1] != 'M')
+    if (bytes.size() < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
         return std::nullopt;
     BmpFile file;
-    Layout layout;
-    file.fileSize = U32(bytes, 2);
-    const std::uint32_t pixelOffset = U32(bytes, 10);
-    file.headerSize = U32(bytes, FileHeaderSize);
-    layout.width = static_cast<std::int32_t>(U32(bytes, FileHeaderSize + 4));
-    layout.height = static_cast<std::int32_t>(U32(bytes, FileHeaderSize + 8));
-    file.bitCount = U16(bytes, FileHeaderSize + 14);
-    file.compression = U32(bytes, FileHeaderSize + 16);
-    const std::uint32_t coloursUsed = U32(bytes, FileHeaderSize + 32);
-
-    std::size_t tableAt = FileHeaderSize + file.headerSize;
-    layout.masks = DefaultMasks(file.bitCount);
-    if (file.compression == BitFields) {
-        // Masks inside a V4 or V5 header, else right after the 40-byte one.
-        const std::size_t masksAt = file.headerSize > CoreInfoSize ? FileHeaderSize + CoreInfoSize : tableAt;
-        const std::size_t maskCount = file.headerSize >= CoreInfoSize + 16 ? 4 : 3;
-        for (std::size_t i = 0; i < maskCount; ++i)
-            layout.masks[i] = U32(bytes, masksAt + i * 4);
-        if (file.headerSize == CoreInfoSize)
-            tableAt += 12;
-    } else if (file.headerSize >= CoreInfoSize + 16) {
-        layout.masks[3] = U32(bytes, FileHeaderSize + CoreInfoSize + 12);
-    }
-    file.alphaMask = layout.masks[3];
-    if (file.bitCount <= 8) {
-        const std::uint32_t entries = coloursUsed != 0 ? coloursUsed : 1u << file.bitCount;
-        for (std::uint32_t i = 0; i < entries; ++i) {
-            const std::size_t at = tableAt + std::size_t{i} * 4;
-            layout.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at], 0xFF});
-        }
-    }
-
-    const bool bottomUp = layout.height > 0;
-    const std::uint32_t height = static_cast<std::uint32_t>(bottomUp ? layout.height : -layout.height);
-    const std::size_t stride = (static_cast<std::size_t>(layout.width) * file.bitCount + 31) / 32 * 4;
-    if (pixelOffset + stride * height > bytes.size())
+    ReadInfoHeader(bytes, file);
+    if (!Readable(bytes, file) || !ReadColourTable(bytes, ReadMasks(bytes, file), file) || !RowsFit(bytes, file))
         return std::nullopt;
-    file.image.width = static_cast<std::uint32_t>(layout.width);
-    file.image.height = height;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint32_t stored = bottomUp ? height - 1 - y : y;
-        const Bytes row = bytes.subspan(pixelOffset + stored * stride, stride);
-        for (std::int32_t x = 0; x < layout.width; ++x) {
-            const auto pixel = Pixel(row, x, file.bitCount, layout);
-            file.image.rgba.insert(file.image.rgba.end(), pixel.begin(), pixel.end());
-        }
-    }
+    ReadRows(bytes, file);
     return file;
 }
 

@@ -27,7 +27,23 @@ struct RgbaImage {
     }
 };
 
-// libpng, with the header's own fields.
+// libpng without transforms: the header's fields, colour table, resolution and the rows as stored
+// (deinterlaced; 16-bit samples big-endian, sub-byte samples packed).
+struct PngSamples {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int bitDepth = 0;
+    int colourType = 0;      // PNG_COLOR_TYPE_*
+    int interlaceMethod = 0; // 0 none, 1 Adam7
+    bool hasResolution = false; // a pHYs chunk in pixels per metre
+    std::uint32_t pixelsPerMetreX = 0;
+    std::uint32_t pixelsPerMetreY = 0;
+    std::vector<std::uint32_t> palette; // 0xAARRGGBB, alpha from tRNS
+    std::vector<std::vector<std::uint8_t>> rows;
+};
+std::optional<PngSamples> DecodePngSamples(Bytes bytes);
+
+// libpng, as RGBA, with the header's own fields.
 struct PngFile {
     RgbaImage image;
     int bitDepth = 0;
@@ -36,7 +52,27 @@ struct PngFile {
 };
 std::optional<PngFile> DecodePng(Bytes bytes);
 
-// libjpeg.
+// The colour space libjpeg decodes into.
+enum class JpegOutput { Rgba, Gray, Bgr, Cmyk };
+
+// libjpeg in the chosen output, with the frame's fields and the JFIF marker's.
+struct JpegSamples {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int channels = 0; // bytes a pixel of the output
+    std::vector<std::uint8_t> samples; // rows packed
+    int components = 0;
+    int colourSpace = 0; // J_COLOR_SPACE of the file
+    std::array<int, 4> horizontalSampling{};
+    std::array<int, 4> verticalSampling{};
+    bool jfif = false;
+    int densityUnit = 0; // 0 none, 1 dots per inch, 2 per centimetre
+    std::uint32_t xDensity = 0;
+    std::uint32_t yDensity = 0;
+};
+std::optional<JpegSamples> DecodeJpegSamples(Bytes bytes, JpegOutput output);
+
+// libjpeg, as RGBA.
 struct JpegFile {
     RgbaImage image;
     int components = 0;
@@ -63,14 +99,25 @@ struct TiffFile {
 };
 std::optional<TiffFile> DecodeTiff(Bytes bytes);
 
-// The BMP headers read directly.
+// The BMP headers read directly, the colour table and rows as stored, and the pixels as RGBA;
+// nullopt unless the bytes are one whole file (the size field gives their count).
 struct BmpFile {
     RgbaImage image;
     std::uint32_t fileSize = 0;
-    std::uint32_t headerSize = 0; // 40, 108 or 124
-    int bitCount = 0;
-    std::uint32_t compression = 0;
-    std::uint32_t alphaMask = 0;
+    std::uint32_t pixelOffset = 0;
+    std::uint32_t headerSize = 0; // 40, 56, 108 or 124
+    std::int32_t width = 0;
+    std::int32_t height = 0; // negative for rows stored top down
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0; // BI_*
+    std::uint32_t imageSize = 0;
+    std::int32_t pixelsPerMetreX = 0;
+    std::int32_t pixelsPerMetreY = 0;
+    std::uint32_t coloursUsed = 0;
+    std::array<std::uint32_t, 4> masks{}; // red, green, blue, alpha of 16- and 32-bit rows, as read
+    std::uint32_t colourSpace = 0; // V4 and V5 headers
+    std::vector<std::uint32_t> palette; // 0x00RRGGBB
+    std::vector<std::vector<std::uint8_t>> rows; // top row first, without the padding
 };
 std::optional<BmpFile> DecodeBmp(Bytes bytes);
 

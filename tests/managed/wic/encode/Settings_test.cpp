@@ -159,7 +159,7 @@ TEST_F(EncodeTest, TheBmpVersion5HeaderOptionKeepsAlpha)
         Encode(bitmap, Container::BMP, [](BitmapEncodingOptions& o) { o.set_BmpEnableV5Header32bppBGRA(true); }));
     ASSERT_TRUE(withHeader.has_value());
     EXPECT_EQ(withHeader->headerSize, 124u);
-    EXPECT_EQ(withHeader->alphaMask, 0xFF000000u);
+    EXPECT_EQ(withHeader->masks[3], 0xFF000000u);
     EXPECT_EQ(withHeader->image.At(3, 2), (std::array<std::uint8_t, 4>{30, 20, 10, 135}));
 
     const auto without = DecodeBmp(Encode(bitmap, Container::BMP));

@@ -1,6 +1,7 @@
 #include "KnownFormats.h"
-#include "PalettelessSource.h"
 #include "WicTest.h"
+
+#include "support/PalettelessSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,7 @@ PaletteOf CopiedPalette(IWICBitmap* bitmap, IWICPalette* target)
     PaletteOf palette{bitmap->CopyPalette(target), WICBitmapPaletteTypeCustom, {}};
     if (SUCCEEDED(palette.copied)) {
         EXPECT_EQ(target->GetType(&palette.type), S_OK);
-        palette.colors = ColorsOf(target);
+        palette.colors = ColoursOf(target);
     }
     return palette;
 }
@@ -171,7 +172,7 @@ TEST_F(BitmapTest, ABitmapFromASourceTakesTheSourcesPaletteOrNone)
     ASSERT_EQ(custom->InitializeCustom(colors, 2), S_OK);
     ASSERT_EQ(original->SetPalette(custom.get()), S_OK);
     Owned<IWICBitmapSource> palettelessSource;
-    *palettelessSource.out() = new PalettelessSource(original.get());
+    *palettelessSource.out() = new Testing::PalettelessSource(original.get());
 
     const Owned<IWICPalette> target = MakePalette();
     Owned<IWICBitmap> copy;
@@ -325,7 +326,7 @@ TEST_F(BitmapTest, FromSourceCopiesPixelsResolutionAndPalette)
     ASSERT_EQ(Factory()->CreateBitmapFromSource(indexed.get(), WICBitmapNoCache, indexedCopy.out()), S_OK);
     const Owned<IWICPalette> copied = MakePalette();
     ASSERT_EQ(indexedCopy->CopyPalette(copied.get()), S_OK);
-    EXPECT_EQ(ColorsOf(copied.get()), ColorsOf(palette.get()));
+    EXPECT_EQ(ColoursOf(copied.get()), ColoursOf(palette.get()));
 }
 
 TEST_F(BitmapTest, FromSourceRectCopiesTheRectangleAndRefusesOneOutside)

@@ -1,5 +1,6 @@
-#include "PalettelessSource.h"
 #include "WicTest.h"
+
+#include "support/PalettelessSource.h"
 
 #include <algorithm>
 #include <set>
@@ -66,7 +67,7 @@ TEST_F(PaletteTest, PredefinedPalettesHaveTheirPublishedSizesAndTraits)
         WICBitmapPaletteType type{};
         EXPECT_EQ(palette->GetType(&type), S_OK);
         EXPECT_EQ(type, c.type);
-        const std::vector<WICColor> colors = ColorsOf(palette.get());
+        const std::vector<WICColor> colors = ColoursOf(palette.get());
         EXPECT_EQ(colors.size(), c.count) << c.type;
         EXPECT_EQ(std::set<WICColor>(colors.begin(), colors.end()).size(), colors.size()) << c.type << " has duplicates";
         EXPECT_TRUE(std::all_of(colors.begin(), colors.end(), [](WICColor color) { return color >> 24 == 0xFF; })) << c.type;
@@ -83,9 +84,9 @@ TEST_F(PaletteTest, GrayPalettesAreEvenRamps)
 {
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializePredefined(WICBitmapPaletteTypeFixedGray4, FALSE), S_OK);
-    EXPECT_EQ(ColorsOf(palette.get()), (std::vector<WICColor>{black, 0xFF555555u, 0xFFAAAAAAu, white}));
+    EXPECT_EQ(ColoursOf(palette.get()), (std::vector<WICColor>{black, 0xFF555555u, 0xFFAAAAAAu, white}));
     ASSERT_EQ(palette->InitializePredefined(WICBitmapPaletteTypeFixedBW, FALSE), S_OK);
-    EXPECT_EQ(ColorsOf(palette.get()), (std::vector<WICColor>{black, white}));
+    EXPECT_EQ(ColoursOf(palette.get()), (std::vector<WICColor>{black, white}));
 }
 
 TEST_F(PaletteTest, ATransparentColourIsAddedOrTakesTheLastPlaceOfAFullPalette)
@@ -102,7 +103,7 @@ TEST_F(PaletteTest, ATransparentColourIsAddedOrTakesTheLastPlaceOfAFullPalette)
     for (const auto& c : cases) {
         const Owned<IWICPalette> palette = MakePalette();
         ASSERT_EQ(palette->InitializePredefined(c.type, TRUE), S_OK);
-        const std::vector<WICColor> colors = ColorsOf(palette.get());
+        const std::vector<WICColor> colors = ColoursOf(palette.get());
         EXPECT_EQ(colors.size(), c.count) << c.type;
         EXPECT_EQ(colors.back(), transparent) << c.type;
         const Traits traits = TraitsOf(palette.get());
@@ -139,7 +140,7 @@ TEST_F(PaletteTest, CustomPalettesKeepTheCallersColours)
     std::vector<WICColor> colors = {0xFF102030u, 0x80FFFFFFu, white};
     ASSERT_EQ(palette->InitializeCustom(colors.data(), 3), S_OK);
     colors[0] = 0;
-    EXPECT_EQ(ColorsOf(palette.get()), (std::vector<WICColor>{0xFF102030u, 0x80FFFFFFu, white}));
+    EXPECT_EQ(ColoursOf(palette.get()), (std::vector<WICColor>{0xFF102030u, 0x80FFFFFFu, white}));
     WICBitmapPaletteType type{};
     EXPECT_EQ(palette->GetType(&type), S_OK);
     EXPECT_EQ(type, WICBitmapPaletteTypeCustom);
@@ -150,7 +151,7 @@ TEST_F(PaletteTest, CustomPalettesKeepTheCallersColours)
     EXPECT_EQ(palette->InitializeCustom(nullptr, 2), E_INVALIDARG);
     EXPECT_EQ(palette->InitializeCustom(many.data(), 256), S_OK);
     EXPECT_EQ(palette->InitializeCustom(nullptr, 0), S_OK);
-    EXPECT_TRUE(ColorsOf(palette.get()).empty());
+    EXPECT_TRUE(ColoursOf(palette.get()).empty());
 }
 
 TEST_F(PaletteTest, GetColorsFillsOnlyTheCallersBuffer)
@@ -176,9 +177,9 @@ TEST_F(PaletteTest, FromPaletteCopiesTypeAndColours)
     WICBitmapPaletteType type{};
     EXPECT_EQ(copy->GetType(&type), S_OK);
     EXPECT_EQ(type, WICBitmapPaletteTypeFixedHalftone64);
-    EXPECT_EQ(ColorsOf(copy.get()), ColorsOf(source.get()));
+    EXPECT_EQ(ColoursOf(copy.get()), ColoursOf(source.get()));
     EXPECT_EQ(copy->InitializeFromPalette(copy.get()), S_OK);
-    EXPECT_EQ(ColorsOf(copy.get()).size(), 73u);
+    EXPECT_EQ(ColoursOf(copy.get()).size(), 73u);
     EXPECT_EQ(copy->InitializeFromPalette(nullptr), E_INVALIDARG);
     const Owned<IWICPalette> empty = MakePalette();
     EXPECT_EQ(copy->InitializeFromPalette(empty.get()), WINCODEC_ERR_PALETTEUNAVAILABLE);
@@ -189,7 +190,7 @@ TEST_F(PaletteTest, FromBitmapKeepsFewColoursExactly)
     const Owned<IWICBitmap> bitmap = RowBitmap({0xFFFF0000u, 0xFF00FF00u, 0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u});
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializeFromBitmap(bitmap.get(), 8, FALSE), S_OK);
-    const std::vector<WICColor> colors = ColorsOf(palette.get());
+    const std::vector<WICColor> colors = ColoursOf(palette.get());
     EXPECT_EQ(std::set<WICColor>(colors.begin(), colors.end()), (std::set<WICColor>{0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}));
     WICBitmapPaletteType type{};
     EXPECT_EQ(palette->GetType(&type), S_OK);
@@ -202,7 +203,7 @@ TEST_F(PaletteTest, FromBitmapQuantisesClustersToOneColourEach)
         RowBitmap({0xFFF00000u, 0xFFFF0000u, 0xFFE81008u, 0xFF0000F0u, 0xFF0000FFu, 0xFF0810E8u, 0xFFF80808u});
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializeFromBitmap(bitmap.get(), 2, FALSE), S_OK);
-    std::vector<WICColor> colors = ColorsOf(palette.get());
+    std::vector<WICColor> colors = ColoursOf(palette.get());
     ASSERT_EQ(colors.size(), 2u);
     std::sort(colors.begin(), colors.end());
     const auto red = [](WICColor c) { return (c >> 16) & 0xFF; };
@@ -218,13 +219,13 @@ TEST_F(PaletteTest, FromBitmapWithTransparencyEndsWithTheTransparentColour)
     const Owned<IWICBitmap> bitmap = RowBitmap({0x00123456u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu});
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializeFromBitmap(bitmap.get(), 3, TRUE), S_OK);
-    const std::vector<WICColor> colors = ColorsOf(palette.get());
+    const std::vector<WICColor> colors = ColoursOf(palette.get());
     ASSERT_EQ(colors.size(), 3u);
     EXPECT_EQ(colors.back(), transparent);
     EXPECT_EQ(TraitsOf(palette.get()).alpha, TRUE);
 
     ASSERT_EQ(palette->InitializeFromBitmap(bitmap.get(), 1, TRUE), S_OK);
-    EXPECT_EQ(ColorsOf(palette.get()), std::vector<WICColor>{transparent});
+    EXPECT_EQ(ColoursOf(palette.get()), std::vector<WICColor>{transparent});
 }
 
 TEST_F(PaletteTest, FromBitmapReadsIndexedAndGrayBitmaps)
@@ -240,15 +241,15 @@ TEST_F(PaletteTest, FromBitmapReadsIndexedAndGrayBitmaps)
     }
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializeFromBitmap(indexed.get(), 16, FALSE), S_OK);
-    std::vector<WICColor> colors = ColorsOf(palette.get());
+    std::vector<WICColor> colors = ColoursOf(palette.get());
     std::sort(colors.begin(), colors.end());
-    EXPECT_EQ(colors, ColorsOf(gray.get()));
+    EXPECT_EQ(colors, ColoursOf(gray.get()));
 
     std::vector<BYTE> levels = {0x00, 0x80, 0xFF, 0x80};
     Owned<IWICBitmap> grayBitmap;
     ASSERT_EQ(Factory()->CreateBitmapFromMemory(4, 1, GUID_WICPixelFormat8bppGray, 4, 4, levels.data(), grayBitmap.out()), S_OK);
     ASSERT_EQ(palette->InitializeFromBitmap(grayBitmap.get(), 4, FALSE), S_OK);
-    colors = ColorsOf(palette.get());
+    colors = ColoursOf(palette.get());
     std::sort(colors.begin(), colors.end());
     EXPECT_EQ(colors, (std::vector<WICColor>{black, 0xFF808080u, white}));
 }
@@ -262,7 +263,7 @@ TEST_F(PaletteTest, FromBitmapReadsAnyPixelFormat)
               S_OK);
     const Owned<IWICPalette> palette = MakePalette();
     ASSERT_EQ(palette->InitializeFromBitmap(floats.get(), 4, FALSE), S_OK);
-    std::vector<WICColor> colors = ColorsOf(palette.get());
+    std::vector<WICColor> colors = ColoursOf(palette.get());
     std::sort(colors.begin(), colors.end());
     EXPECT_EQ(colors, (std::vector<WICColor>{0xFF0000FFu, 0xFFFF0000u}));
 }
@@ -277,7 +278,7 @@ TEST_F(PaletteTest, FromBitmapRefusesBadArguments)
     // Indices without a palette have no colours to quantise.
     const Owned<IWICBitmap> indexed = MakeBitmap(2, 2, GUID_WICPixelFormat8bppIndexed);
     Owned<IWICBitmapSource> noPalette;
-    *noPalette.out() = new PalettelessSource(indexed.get());
+    *noPalette.out() = new Testing::PalettelessSource(indexed.get());
     EXPECT_EQ(palette->InitializeFromBitmap(noPalette.get(), 4, FALSE), WINCODEC_ERR_PALETTEUNAVAILABLE);
 }
 

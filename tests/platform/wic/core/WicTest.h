@@ -3,20 +3,15 @@
 
 #include "Owned.h"
 
+#include "support/ImagingTest.h"
+
 #include <objbase.h>
 #include <wincodec.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
-// Stands in for an out pointer the callee has not touched yet.
-template <class T>
-T* Unset()
-{
-    return reinterpret_cast<T*>(std::uintptr_t{0x1});
-}
+using Testing::ColoursOf;
+using Testing::Unset;
 
 class WicTest : public testing::Test {
 protected:
@@ -65,17 +60,4 @@ inline LockedBytes DataOf(IWICBitmapLock* lock)
     LockedBytes bytes;
     EXPECT_EQ(lock->GetDataPointer(&bytes.size, &bytes.data), S_OK);
     return bytes;
-}
-
-inline std::vector<WICColor> ColorsOf(IWICPalette* palette)
-{
-    UINT count = 0;
-    EXPECT_EQ(palette->GetColorCount(&count), S_OK);
-    std::vector<WICColor> colors(count);
-    UINT actual = 0;
-    if (count != 0) {
-        EXPECT_EQ(palette->GetColors(count, colors.data(), &actual), S_OK);
-    }
-    colors.resize(actual);
-    return colors;
 }

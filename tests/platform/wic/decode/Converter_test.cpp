@@ -1,29 +1,10 @@
 #include "DecodeTest.h"
 
-#include <standin/Object.h>
+#include "support/PalettelessSource.h"
 
 using namespace DecodeTesting;
 
 namespace {
-
-// A bitmap's pixels seen through a source without a palette: an indexed source need not have one,
-// though every new indexed bitmap does.
-class PalettelessSource final : public StandIn::Object<IWICBitmapSource> {
-public:
-    explicit PalettelessSource(IWICBitmap* bitmap) : m_bitmap(Reference<IWICBitmap>::Retain(bitmap)) {}
-
-    HRESULT GetSize(UINT* width, UINT* height) override { return m_bitmap->GetSize(width, height); }
-    HRESULT GetPixelFormat(WICPixelFormatGUID* format) override { return m_bitmap->GetPixelFormat(format); }
-    HRESULT GetResolution(double* dpiX, double* dpiY) override { return m_bitmap->GetResolution(dpiX, dpiY); }
-    HRESULT CopyPalette(IWICPalette*) override { return WINCODEC_ERR_PALETTEUNAVAILABLE; }
-    HRESULT CopyPixels(const WICRect* rect, UINT stride, UINT size, BYTE* buffer) override
-    {
-        return m_bitmap->CopyPixels(rect, stride, size, buffer);
-    }
-
-private:
-    Reference<IWICBitmap> m_bitmap;
-};
 
 class Converter : public DecodeTest {};
 
@@ -105,7 +86,7 @@ TEST_F(Converter, IndexedSourcesAreReadThroughTheirPalette)
     EXPECT_EQ(Row(converted, 0), (std::vector<BYTE>{0x60, 0x50, 0x40, 0x80, 0x30, 0x20, 0x10, 0xff}));
 
     // Without its palette an indexed source cannot be read.
-    const auto bare = Reference<IWICBitmapSource>::Adopt(new PalettelessSource(bitmap.get()));
+    const auto bare = Reference<IWICBitmapSource>::Adopt(new Testing::PalettelessSource(bitmap.get()));
     EXPECT_EQ(MakeConverter()->Initialize(bare.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                           WICBitmapPaletteTypeCustom),
               WINCODEC_ERR_PALETTEUNAVAILABLE);

@@ -83,9 +83,10 @@ TEST_F(DecodeRoundTrip, EveryContainerDecodesWhatItsEncoderWrote)
         const Pixels source = Source(trip, 19, 13);
         const Reference<IWICBitmap> bitmap = MakeBitmap(source);
         GUID written{};
-        const std::vector<BYTE> encoded = Encode(*trip.container, bitmap.get(), trip.options, &written);
+        const Encoded encoded = Encode(bitmap.get(), {*trip.container, trip.options}, &written);
+        EXPECT_EQ(encoded.hr, S_OK);
         EXPECT_EQ(written, *trip.format) << "the encoder writes the format itself";
-        const Reference<IWICBitmapDecoder> decoder = Decode(encoded);
+        const Reference<IWICBitmapDecoder> decoder = Decode(encoded.bytes);
         ASSERT_TRUE(decoder);
         const Reference<IWICBitmapFrameDecode> frame = Frame(decoder.get());
         const Reference<IWICFormatConverter> back = Convert(frame.get(), *trip.format);
@@ -110,7 +111,9 @@ TEST_F(DecodeRoundTrip, IndexedImagesKeepTheirColours)
     const Pixels expected = ReadPixels(Convert(bitmap.get(), GUID_WICPixelFormat32bppBGRA).get());
     for (const GUID* container : {&GUID_ContainerFormatBmp, &GUID_ContainerFormatPng, &GUID_ContainerFormatGif,
                                   &GUID_ContainerFormatTiff}) {
-        const Reference<IWICBitmapDecoder> decoder = Decode(Encode(*container, bitmap.get()));
+        const Encoded encoded = Encode(bitmap.get(), {*container, {}});
+        EXPECT_EQ(encoded.hr, S_OK);
+        const Reference<IWICBitmapDecoder> decoder = Decode(encoded.bytes);
         ASSERT_TRUE(decoder);
         const Reference<IWICBitmapFrameDecode> frame = Frame(decoder.get());
         EXPECT_EQ(ReadPixels(Convert(frame.get(), GUID_WICPixelFormat32bppBGRA).get()).bytes, expected.bytes);

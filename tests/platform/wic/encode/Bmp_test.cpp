@@ -1,4 +1,3 @@
-#include "Decoders.h"
 #include "EncodeTest.h"
 
 #include "support/Decoders.h"
@@ -7,6 +6,9 @@
 
 namespace EncodeTesting {
 namespace {
+
+using Testing::Decoders::BmpFile;
+using Testing::Decoders::DecodeBmp;
 
 constexpr UINT biRgb = 0;
 constexpr UINT biBitfields = 3;
@@ -56,7 +58,7 @@ TEST_F(BmpTest, EachFormatIsWrittenBottomUpWithItsPixelsAndPalette)
         const Reference<IWICBitmap> bitmap = c.paletteSize != 0 ? MakeBitmap(pixels, palette) : MakeBitmap(pixels);
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {}});
         ASSERT_EQ(encoded.hr, S_OK) << c.name;
-        const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+        const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
         ASSERT_TRUE(bmp) << c.name;
         EXPECT_EQ(bmp->headerSize, 40u) << c.name;
         EXPECT_EQ(bmp->width, 13);
@@ -103,9 +105,9 @@ TEST_F(BmpTest, GrayIsWrittenAsPalettizedRowsWithTheGrayRampAndComesBackExact)
         const Encoded encoded = Encode(MakeBitmap(pixels).get(), {GUID_ContainerFormatBmp, {}}, &written);
         ASSERT_EQ(encoded.hr, S_OK);
         EXPECT_EQ(written, c.written);
-        const std::optional<Testing::Decoders::BmpFile> bmp = Testing::Decoders::DecodeBmp(encoded.bytes);
+        const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
         ASSERT_TRUE(bmp);
-        EXPECT_EQ(bmp->bitCount, static_cast<int>(c.bitCount));
+        EXPECT_EQ(bmp->bitCount, c.bitCount);
         // Headers, a full colour table and rows of bitCount bits padded to four bytes.
         const std::size_t row = (width * c.bitCount + 31) / 32 * 4;
         const std::size_t size = 14 + 40 + (std::size_t{1} << c.bitCount) * 4 + row * height;
@@ -137,7 +139,7 @@ TEST_F(BmpTest, TheMasksOf565FollowTheHeader)
     const Reference<IWICBitmap> bitmap = MakeBitmap(Pattern(2, 2, GUID_WICPixelFormat16bppBGR565));
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {}});
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->masks[0], 0xF800u);
     EXPECT_EQ(bmp->masks[1], 0x07E0u);
@@ -153,7 +155,7 @@ TEST_F(BmpTest, PremultipliedSourcesAreWrittenAs32bppBGRWithTheUnusedByteCleared
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {}}, &written);
     ASSERT_EQ(encoded.hr, S_OK);
     EXPECT_EQ(written, GUID_WICPixelFormat32bppBGR);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->bitCount, 32u);
     for (UINT y = 0; y < 2; ++y) {
@@ -170,11 +172,11 @@ TEST_F(BmpTest, TheV5OptionWrites32bppBGRAWithAlpha)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {BoolOption(L"EnableV5Header32bppBGRA", true)}});
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->headerSize, 124u);
     EXPECT_EQ(bmp->compression, biBitfields);
-    EXPECT_EQ(bmp->masks, (std::array<UINT, 4>{0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}));
+    EXPECT_EQ(bmp->masks, (std::array<std::uint32_t, 4>{0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}));
     EXPECT_EQ(bmp->colourSpace, 0x73524742u); // 'sRGB'
     EXPECT_EQ(bmp->pixelOffset, 14u + 124u);
     for (UINT y = 0; y < 3; ++y)
@@ -187,7 +189,7 @@ TEST_F(BmpTest, TheV5HeaderStoresStraightAlphaForPremultipliedSources)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {BoolOption(L"EnableV5Header32bppBGRA", true)}});
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->rows[0], (std::vector<BYTE>{100, 199, 50, 128}));
 }
@@ -200,7 +202,7 @@ TEST_F(BmpTest, OtherFormatsAreConvertedToTheNearest)
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {}}, &written);
     ASSERT_EQ(encoded.hr, S_OK);
     EXPECT_EQ(written, GUID_WICPixelFormat24bppBGR);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->rows[0], (std::vector<BYTE>{3, 2, 1, 6, 5, 4}));
 }
@@ -213,7 +215,7 @@ TEST_F(BmpTest, TheResolutionIsWrittenInPixelsPerMetre)
         request.dpi = dpi;
         const Encoded encoded = Encode(bitmap.get(), request);
         ASSERT_EQ(encoded.hr, S_OK);
-        const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+        const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
         ASSERT_TRUE(bmp);
         EXPECT_EQ(bmp->pixelsPerMetreX, perMetre) << dpi;
         EXPECT_EQ(bmp->pixelsPerMetreY, perMetre) << dpi;
@@ -226,7 +228,7 @@ TEST_F(BmpTest, AOnePixelImageIsAWholeFile)
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatBmp, {}});
     ASSERT_EQ(encoded.hr, S_OK);
     EXPECT_EQ(encoded.bytes.size(), 14u + 40u + 4u);
-    const std::optional<BmpImage> bmp = ParseBmp(encoded.bytes);
+    const std::optional<BmpFile> bmp = DecodeBmp(encoded.bytes);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->fileSize, encoded.bytes.size());
     EXPECT_EQ(bmp->imageSize, 4u);

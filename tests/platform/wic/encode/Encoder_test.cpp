@@ -275,7 +275,7 @@ TEST_F(EncoderTest, TheV5OptionLetsBmpKeepAlpha)
     Reference<IWICBitmapFrameEncode> frame;
     Reference<IPropertyBag2> bag;
     ASSERT_EQ(encoder->CreateNewFrame(frame.Receive(), bag.Receive()), S_OK);
-    Option option = BoolOption(L"EnableV5Header32bppBGRA", true);
+    EncodeOption option = BoolOption(L"EnableV5Header32bppBGRA", true);
     PROPBAG2 key{};
     key.pstrName = option.name.data();
     ASSERT_EQ(bag->Write(1, &key, &option.value), S_OK);

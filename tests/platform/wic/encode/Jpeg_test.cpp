@@ -1,5 +1,6 @@
-#include "Decoders.h"
 #include "EncodeTest.h"
+
+#include "support/Decoders.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@
 
 namespace EncodeTesting {
 namespace {
+
+using Testing::Decoders::DecodeJpegSamples;
+using Testing::Decoders::JpegOutput;
+using Testing::Decoders::JpegSamples;
 
 constexpr int colourTolerance = 12;
 
@@ -31,11 +36,11 @@ Pixels Blocks(UINT blocksAcross, UINT blocksDown, REFWICPixelFormatGUID format, 
 }
 
 // The colour of block (bx, by) in a packed decoded image of the given channel count.
-const BYTE* Centre(const JpegImage& image, UINT bx, UINT by, UINT channels)
+const BYTE* Centre(const JpegSamples& image, UINT bx, UINT by, UINT channels)
 {
     const UINT x = bx * 16 + 8;
     const UINT y = by * 16 + 8;
-    return image.pixels.data() + (std::size_t{y} * image.width + x) * channels;
+    return image.samples.data() + (std::size_t{y} * image.width + x) * channels;
 }
 
 void ExpectClose(const BYTE* actual, const BYTE* expected, UINT channels, const char* what)
@@ -66,7 +71,7 @@ TEST_F(JpegTest, ColourSourcesDecodeCloseToTheirPixels)
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {}}, &written);
         ASSERT_EQ(encoded.hr, S_OK) << source.name;
         EXPECT_EQ(written, GUID_WICPixelFormat24bppBGR) << source.name;
-        const std::optional<JpegImage> jpeg = DecodeJpeg(encoded.bytes, JpegOutput::Bgr);
+        const std::optional<JpegSamples> jpeg = DecodeJpegSamples(encoded.bytes, JpegOutput::Bgr);
         ASSERT_TRUE(jpeg) << source.name;
         EXPECT_EQ(jpeg->width, 64u);
         EXPECT_EQ(jpeg->height, 48u);
@@ -86,7 +91,7 @@ TEST_F(JpegTest, GraySourcesStayGray)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {}});
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<JpegImage> jpeg = DecodeJpeg(encoded.bytes, JpegOutput::Gray);
+    const std::optional<JpegSamples> jpeg = DecodeJpegSamples(encoded.bytes, JpegOutput::Gray);
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->components, 1);
     ExpectClose(Centre(*jpeg, 1, 1, 1), pixels.bytes.data() + std::size_t{24} * pixels.stride + 24, 1, "gray");
@@ -98,7 +103,7 @@ TEST_F(JpegTest, CmykIsStoredInvertedAsAdobeFilesHaveIt)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {}});
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<JpegImage> jpeg = DecodeJpeg(encoded.bytes, JpegOutput::Cmyk);
+    const std::optional<JpegSamples> jpeg = DecodeJpegSamples(encoded.bytes, JpegOutput::Cmyk);
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->components, 4);
     const BYTE* stored = pixels.bytes.data() + std::size_t{8} * pixels.stride + 8 * 4;
@@ -114,7 +119,7 @@ TEST_F(JpegTest, QualityChangesTheSizeMonotonically)
     for (const float quality : {0.0f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f}) {
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {FloatOption(L"ImageQuality", quality)}});
         ASSERT_EQ(encoded.hr, S_OK) << quality;
-        ASSERT_TRUE(DecodeJpeg(encoded.bytes, JpegOutput::Bgr)) << quality;
+        ASSERT_TRUE(DecodeJpegSamples(encoded.bytes, JpegOutput::Bgr)) << quality;
         EXPECT_GT(encoded.bytes.size(), previous) << quality;
         previous = encoded.bytes.size();
     }
@@ -138,7 +143,7 @@ TEST_F(JpegTest, SubsamplingChoosesTheLumaSamplingFactors)
     for (const Case& c : cases) {
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {ByteOption(L"JpegYCrCbSubsampling", c.option)}});
         ASSERT_EQ(encoded.hr, S_OK);
-        const std::optional<JpegImage> jpeg = DecodeJpeg(encoded.bytes, JpegOutput::Bgr);
+        const std::optional<JpegSamples> jpeg = DecodeJpegSamples(encoded.bytes, JpegOutput::Bgr);
         ASSERT_TRUE(jpeg);
         EXPECT_EQ(jpeg->horizontalSampling[0], c.horizontal) << int{c.option};
         EXPECT_EQ(jpeg->verticalSampling[0], c.vertical) << int{c.option};
@@ -154,7 +159,7 @@ TEST_F(JpegTest, TheJfifMarkerCarriesTheResolutionUnlessSuppressed)
     request.dpi = 150.0;
     const Encoded withApp0 = Encode(bitmap.get(), request);
     ASSERT_EQ(withApp0.hr, S_OK);
-    const std::optional<JpegImage> jfif = DecodeJpeg(withApp0.bytes, JpegOutput::Bgr);
+    const std::optional<JpegSamples> jfif = DecodeJpegSamples(withApp0.bytes, JpegOutput::Bgr);
     ASSERT_TRUE(jfif);
     EXPECT_TRUE(jfif->jfif);
     EXPECT_EQ(jfif->densityUnit, 1);
@@ -163,7 +168,7 @@ TEST_F(JpegTest, TheJfifMarkerCarriesTheResolutionUnlessSuppressed)
     request.options = {BoolOption(L"SuppressApp0", true)};
     const Encoded without = Encode(bitmap.get(), request);
     ASSERT_EQ(without.hr, S_OK);
-    const std::optional<JpegImage> bare = DecodeJpeg(without.bytes, JpegOutput::Bgr);
+    const std::optional<JpegSamples> bare = DecodeJpegSamples(without.bytes, JpegOutput::Bgr);
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->jfif);
     EXPECT_LT(without.bytes.size(), withApp0.bytes.size());
@@ -192,7 +197,7 @@ TEST_F(JpegTest, BitmapTransformRotatesAndFlipsBeforeCompression)
     for (const Case& c : cases) {
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatJpeg, {ByteOption(L"BitmapTransform", c.transform)}});
         ASSERT_EQ(encoded.hr, S_OK) << int{c.transform};
-        const std::optional<JpegImage> jpeg = DecodeJpeg(encoded.bytes, JpegOutput::Bgr);
+        const std::optional<JpegSamples> jpeg = DecodeJpegSamples(encoded.bytes, JpegOutput::Bgr);
         ASSERT_TRUE(jpeg);
         ASSERT_EQ(jpeg->width, c.across * 16) << int{c.transform};
         ASSERT_EQ(jpeg->height, c.down * 16) << int{c.transform};

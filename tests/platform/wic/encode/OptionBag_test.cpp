@@ -55,14 +55,6 @@ private:
     Reference<IWICBitmapFrameEncode> m_frame;
 };
 
-HRESULT WriteOne(IPropertyBag2* bag, Option option)
-{
-    PROPBAG2 key{};
-    key.vt = option.value.vt;
-    key.pstrName = option.name.data();
-    return bag->Write(1, &key, &option.value);
-}
-
 // The value read back under name, with the call's and the property's results.
 struct ReadBack {
     HRESULT call;
@@ -134,8 +126,8 @@ TEST_F(OptionBagTest, DefaultsAreThePublishedOnes)
 TEST_F(OptionBagTest, WrittenValuesAreReadBack)
 {
     const Reference<IPropertyBag2> bag = BagOf(GUID_ContainerFormatPng);
-    ASSERT_EQ(WriteOne(bag.get(), BoolOption(L"InterlaceOption", true)), S_OK);
-    ASSERT_EQ(WriteOne(bag.get(), ByteOption(L"FilterOption", WICPngFilterPaeth)), S_OK);
+    ASSERT_EQ(WriteOption(bag.get(), BoolOption(L"InterlaceOption", true)), S_OK);
+    ASSERT_EQ(WriteOption(bag.get(), ByteOption(L"FilterOption", WICPngFilterPaeth)), S_OK);
     ReadBack interlace = ReadOne(bag.get(), L"InterlaceOption");
     EXPECT_EQ(interlace.value.vt, VT_BOOL);
     EXPECT_EQ(interlace.value.boolVal, VARIANT_TRUE);
@@ -144,7 +136,7 @@ TEST_F(OptionBagTest, WrittenValuesAreReadBack)
 
 struct BadWrite {
     GUID container;
-    Option option;
+    EncodeOption option;
     HRESULT hr;
     const char* what;
 };
@@ -164,25 +156,25 @@ TEST_F(OptionBagTest, BadWritesFailAndChangeNothing)
         {GUID_ContainerFormatJpeg, FloatOption(L"ImageQuality", 1.5f), E_INVALIDARG, "quality above 1"},
         {GUID_ContainerFormatJpeg, FloatOption(L"ImageQuality", -0.1f), E_INVALIDARG, "quality below 0"},
         {GUID_ContainerFormatJpeg, FloatOption(L"ImageQuality", std::nanf("")), E_INVALIDARG, "quality not a number"},
-        {GUID_ContainerFormatJpeg, Option{L"ImageQuality", wide}, WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE, "double for a float"},
+        {GUID_ContainerFormatJpeg, EncodeOption{L"ImageQuality", wide}, WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE, "double for a float"},
         {GUID_ContainerFormatJpeg, ByteOption(L"JpegYCrCbSubsampling", 5), E_INVALIDARG, "subsampling past 4:4:0"},
         {GUID_ContainerFormatJpeg, ByteOption(L"InterlaceOption", 1), WINCODEC_ERR_PROPERTYNOTSUPPORTED, "another container's"},
         {GUID_ContainerFormatBmp, FloatOption(L"EnableV5Header32bppBGRA", 1.0f), WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE, "float for a boolean"},
     };
     for (const BadWrite& c : cases) {
         const Reference<IPropertyBag2> bag = BagOf(c.container);
-        EXPECT_EQ(WriteOne(bag.get(), c.option), c.hr) << c.what;
+        EXPECT_EQ(WriteOption(bag.get(), c.option), c.hr) << c.what;
     }
     const Reference<IPropertyBag2> jpeg = BagOf(GUID_ContainerFormatJpeg);
-    EXPECT_EQ(WriteOne(jpeg.get(), FloatOption(L"ImageQuality", 2.0f)), E_INVALIDARG);
+    EXPECT_EQ(WriteOption(jpeg.get(), FloatOption(L"ImageQuality", 2.0f)), E_INVALIDARG);
     EXPECT_FLOAT_EQ(ReadOne(jpeg.get(), L"ImageQuality").value.fltVal, 0.9f);
 }
 
 TEST_F(OptionBagTest, AWriteOfSeveralPropertiesIsAllOrNothing)
 {
     const Reference<IPropertyBag2> bag = BagOf(GUID_ContainerFormatPng);
-    Option good = BoolOption(L"InterlaceOption", true);
-    Option bad = ByteOption(L"FilterOption", 9);
+    EncodeOption good = BoolOption(L"InterlaceOption", true);
+    EncodeOption bad = ByteOption(L"FilterOption", 9);
     PROPBAG2 keys[2]{};
     keys[0].pstrName = good.name.data();
     keys[1].pstrName = bad.name.data();
@@ -213,9 +205,9 @@ TEST_F(OptionBagTest, TheFrameTakesTheBagsValuesAtInitialize)
 {
     // A value in the bag chooses the format the frame answers; a later write changes nothing.
     const Reference<IPropertyBag2> bag = BagOf(GUID_ContainerFormatBmp);
-    ASSERT_EQ(WriteOne(bag.get(), BoolOption(L"EnableV5Header32bppBGRA", true)), S_OK);
+    ASSERT_EQ(WriteOption(bag.get(), BoolOption(L"EnableV5Header32bppBGRA", true)), S_OK);
     ASSERT_EQ(Frame()->Initialize(bag.get()), S_OK);
-    ASSERT_EQ(WriteOne(bag.get(), BoolOption(L"EnableV5Header32bppBGRA", false)), S_OK);
+    ASSERT_EQ(WriteOption(bag.get(), BoolOption(L"EnableV5Header32bppBGRA", false)), S_OK);
     GUID format = GUID_WICPixelFormat32bppBGRA;
     ASSERT_EQ(Frame()->SetPixelFormat(&format), S_OK);
     EXPECT_EQ(format, GUID_WICPixelFormat32bppBGRA);

@@ -1,5 +1,6 @@
-#include "Decoders.h"
 #include "EncodeTest.h"
+
+#include "support/Decoders.h"
 
 #include <png.h>
 
@@ -9,6 +10,9 @@
 
 namespace EncodeTesting {
 namespace {
+
+using Testing::Decoders::DecodePngSamples;
+using Testing::Decoders::PngSamples;
 
 // How a source row of the format looks in the PNG: samples reordered to R, G, B(, A), a filler
 // byte dropped and 16-bit samples made big-endian.
@@ -81,13 +85,13 @@ TEST_F(PngTest, EachFormatDecodesToItsOwnSamples)
         const Reference<IWICBitmap> bitmap = indexed ? MakeBitmap(pixels, palette) : MakeBitmap(pixels);
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatPng, {}});
         ASSERT_EQ(encoded.hr, S_OK) << c.name;
-        const std::optional<PngImage> png = DecodePng(encoded.bytes);
+        const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
         ASSERT_TRUE(png) << c.name;
         EXPECT_EQ(png->width, 16u);
         EXPECT_EQ(png->height, 6u);
         EXPECT_EQ(png->colourType, c.colourType) << c.name;
         EXPECT_EQ(png->bitDepth, c.bitDepth) << c.name;
-        EXPECT_EQ(png->interlace, PNG_INTERLACE_NONE);
+        EXPECT_EQ(png->interlaceMethod, PNG_INTERLACE_NONE);
         if (indexed) {
             EXPECT_EQ(png->palette, palette) << c.name;
         }
@@ -104,7 +108,7 @@ TEST_F(PngTest, PremultipliedPixelsAreStoredStraight)
     const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatPng, {}}, &written);
     ASSERT_EQ(encoded.hr, S_OK);
     EXPECT_EQ(written, GUID_WICPixelFormat32bppBGRA);
-    const std::optional<PngImage> png = DecodePng(encoded.bytes);
+    const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->rows[0], (std::vector<BYTE>{50, 199, 100, 128, 0, 0, 0, 0, 30, 20, 10, 255}));
 }
@@ -117,11 +121,11 @@ TEST_F(PngTest, InterlacingReachesTheHeaderAndKeepsThePixels)
     const Encoded interlaced = Encode(bitmap.get(), {GUID_ContainerFormatPng, {BoolOption(L"InterlaceOption", true)}});
     ASSERT_EQ(plain.hr, S_OK);
     ASSERT_EQ(interlaced.hr, S_OK);
-    const std::optional<PngImage> first = DecodePng(plain.bytes);
-    const std::optional<PngImage> second = DecodePng(interlaced.bytes);
+    const std::optional<PngSamples> first = DecodePngSamples(plain.bytes);
+    const std::optional<PngSamples> second = DecodePngSamples(interlaced.bytes);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->interlace, PNG_INTERLACE_NONE);
-    EXPECT_EQ(second->interlace, PNG_INTERLACE_ADAM7);
+    EXPECT_EQ(first->interlaceMethod, PNG_INTERLACE_NONE);
+    EXPECT_EQ(second->interlaceMethod, PNG_INTERLACE_ADAM7);
     EXPECT_EQ(first->rows, second->rows);
     const PngCase& bgr = pngCases[9];
     EXPECT_EQ(second->rows[8], ExpectedRow(pixels, 8, bgr));
@@ -135,7 +139,7 @@ TEST_F(PngTest, EveryFilterKeepsThePixelsAndTheChoiceReachesTheFile)
     for (BYTE filter = WICPngFilterUnspecified; filter <= WICPngFilterAdaptive; ++filter) {
         const Encoded encoded = Encode(bitmap.get(), {GUID_ContainerFormatPng, {ByteOption(L"FilterOption", filter)}});
         ASSERT_EQ(encoded.hr, S_OK) << int{filter};
-        const std::optional<PngImage> png = DecodePng(encoded.bytes);
+        const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
         ASSERT_TRUE(png) << int{filter};
         for (UINT y = 0; y < 20; ++y)
             ASSERT_EQ(png->rows[y], ExpectedRow(pixels, y, pngCases[13])) << int{filter} << " row " << y;
@@ -155,7 +159,7 @@ TEST_F(PngTest, TheResolutionIsWrittenInPhys)
     request.dpi = 300.0;
     const Encoded encoded = Encode(bitmap.get(), request);
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<PngImage> png = DecodePng(encoded.bytes);
+    const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->hasResolution);
     EXPECT_EQ(png->pixelsPerMetreX, 11811u);
@@ -173,7 +177,7 @@ TEST_F(PngTest, AFewColoursBecomeAnExactPalette)
     request.format = &GUID_WICPixelFormat4bppIndexed;
     const Encoded encoded = Encode(bitmap.get(), request);
     ASSERT_EQ(encoded.hr, S_OK);
-    const std::optional<PngImage> png = DecodePng(encoded.bytes);
+    const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
     ASSERT_TRUE(png);
     ASSERT_EQ(png->colourType, PNG_COLOR_TYPE_PALETTE);
     for (std::size_t pixel = 0; pixel < 16; ++pixel) {

@@ -1,11 +1,15 @@
-#include "Decoders.h"
 #include "EncodeTest.h"
 #include "TestSource.h"
+
+#include "support/Decoders.h"
 
 #include <gtest/gtest.h>
 
 namespace EncodeTesting {
 namespace {
+
+using Testing::Decoders::BmpFile;
+using Testing::Decoders::DecodeBmp;
 
 // A BMP encoder with one initialised frame over a memory stream of its own.
 class WriteSourceTest : public EncodeTest {
@@ -30,12 +34,12 @@ protected:
     IWICBitmapFrameEncode* Frame() const { return m_frame.get(); }
 
     // Both commits, then the BMP read back.
-    std::optional<BmpImage> Finish()
+    std::optional<BmpFile> Finish()
     {
         EXPECT_EQ(m_frame->Commit(), S_OK);
         EXPECT_EQ(m_encoder->Commit(), S_OK);
         const std::vector<BYTE> bytes(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(Position(m_stream.get())));
-        return ParseBmp(bytes);
+        return DecodeBmp(bytes);
     }
 
 private:
@@ -57,7 +61,7 @@ TEST_F(WriteSourceTest, ASourceThatIsNoBitmapIsCopiedOnce)
     const auto source = Reference<TestSource>::Adopt(new TestSource(pixels));
     ASSERT_EQ(Frame()->WriteSource(source.get(), nullptr), S_OK);
     EXPECT_EQ(source->Copies(), 1);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     ASSERT_EQ(bmp->width, 5);
     for (UINT y = 0; y < 3; ++y)
@@ -70,7 +74,7 @@ TEST_F(WriteSourceTest, WithoutSetSizeTheRectangleIsTheFrame)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     WICRect rect{1, 1, 2, 3};
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), &rect), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->width, 2);
     EXPECT_EQ(bmp->height, 3);
@@ -84,7 +88,7 @@ TEST_F(WriteSourceTest, ColumnsAndLinesPastTheFrameAreIgnored)
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
     ASSERT_EQ(Frame()->SetSize(3, 2), S_OK);
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), nullptr), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->width, 3);
     EXPECT_EQ(bmp->height, 2);
@@ -117,7 +121,7 @@ TEST_F(WriteSourceTest, RepeatedWritesFillTheFrameLineByLine)
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), &bottom), S_OK);
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), &top), S_OK);
     EXPECT_EQ(Frame()->WriteSource(bitmap.get(), &top), WINCODEC_ERR_CODECTOOMANYSCANLINES);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->rows[0], RowPart(pixels, 4, 0, 4, 3));
     EXPECT_EQ(bmp->rows[1], RowPart(pixels, 5, 0, 4, 3));
@@ -129,7 +133,7 @@ TEST_F(WriteSourceTest, TheSourcesResolutionIsTakenWithoutSetResolution)
 {
     const auto source = Reference<TestSource>::Adopt(new TestSource(Pattern(2, 2, GUID_WICPixelFormat24bppBGR), {}, 200.0));
     ASSERT_EQ(Frame()->WriteSource(source.get(), nullptr), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->pixelsPerMetreX, 7874);
 }
@@ -142,7 +146,7 @@ TEST_F(WriteSourceTest, IndexedSourcesBringTheirPalette)
         palette[index] = 0xFF000000u | index << 16 | (255 - index);
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels, palette);
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), nullptr), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->bitCount, 8u);
     ASSERT_EQ(bmp->palette.size(), 256u);
@@ -157,7 +161,7 @@ TEST_F(WriteSourceTest, IndexedSourcesAreExpandedThroughTheirPalette)
     GUID format = GUID_WICPixelFormat24bppBGR;
     ASSERT_EQ(Frame()->SetPixelFormat(&format), S_OK);
     ASSERT_EQ(Frame()->WriteSource(source.get(), nullptr), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->rows[0], (std::vector<BYTE>{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF}));
 }
@@ -171,7 +175,7 @@ TEST_F(WriteSourceTest, AnIndexedFrameWithoutPaletteGetsOneFromThePixels)
     GUID format = GUID_WICPixelFormat1bppIndexed;
     ASSERT_EQ(Frame()->SetPixelFormat(&format), S_OK);
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), nullptr), S_OK);
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     ASSERT_EQ(bmp->palette.size(), 2u);
     const BYTE bits = bmp->rows[0][0];
@@ -196,7 +200,7 @@ TEST_F(WriteSourceTest, ABitmapTheCallerHasLockedForReadingIsEncoded)
     ASSERT_EQ(bitmap->Lock(nullptr, WICBitmapLockRead, lock.Receive()), S_OK);
     ASSERT_EQ(Frame()->WriteSource(bitmap.get(), nullptr), S_OK);
     lock = Reference<IWICBitmapLock>();
-    const std::optional<BmpImage> bmp = Finish();
+    const std::optional<BmpFile> bmp = Finish();
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->rows[2], RowPart(pixels, 2, 0, 3, 3));
 }

@@ -7,6 +7,8 @@
 
 #include <wincodec.h>
 
+namespace Testing {
+
 class PalettelessSource final : public StandIn::Object<IWICBitmapSource> {
 public:
     explicit PalettelessSource(IWICBitmap* bitmap) : m_bitmap(StandIn::Wic::Reference<IWICBitmap>::Retain(bitmap)) {}
@@ -23,3 +25,5 @@ public:
 private:
     StandIn::Wic::Reference<IWICBitmap> m_bitmap;
 };
+
+} // namespace Testing
