@@ -4,6 +4,16 @@
 
 namespace Implementation::WIC {
 
+namespace {
+
+template <class T>
+IWICBitmapSource* SourceOf(const COM::ComObject<T>& object) noexcept
+{
+    return object.GetInterface().template get_type<IWICBitmapSource>();
+}
+
+} // namespace
+
 template <class T>
 BitmapSource<T>::BitmapSource(const COM::Interface<T>& pSource) noexcept : COM::ComObject<T>(pSource)
 {
@@ -23,7 +33,7 @@ GUID BitmapSource<T>::GetPixelFormat() const
     requires std::same_as<T, IWICBitmap>
 {
     GUID format{};
-    COM::COMUtils::CheckResult(typed_interface()->GetPixelFormat(&format), L"BitmapSource::GetPixelFormat failed");
+    COM::COMUtils::CheckResult(SourceOf(*this)->GetPixelFormat(&format), L"BitmapSource::GetPixelFormat failed");
     return format;
 }
 
@@ -33,7 +43,7 @@ boost::tuple<UINT, UINT> BitmapSource<T>::GetSize() const
 {
     UINT width = 0;
     UINT height = 0;
-    COM::COMUtils::CheckResult(typed_interface()->GetSize(&width, &height), L"BitmapSource::GetSize failed");
+    COM::COMUtils::CheckResult(SourceOf(*this)->GetSize(&width, &height), L"BitmapSource::GetSize failed");
     return boost::make_tuple(width, height);
 }
 
@@ -41,7 +51,7 @@ template <class T>
 IWICBitmapSource* BitmapSource<T>::typed_interface() const noexcept
     requires std::same_as<T, IWICBitmap>
 {
-    return this->GetInterface().template get_type<IWICBitmapSource>();
+    return SourceOf(*this);
 }
 
 template class BitmapSource<IWICBitmap>;

@@ -92,15 +92,17 @@ TEST_F(CatalogueBitmaps, EveryFormatButDontCareMakesAnEmptyBitmapOfStrideTimesHe
     }
 }
 
-TEST_F(CatalogueBitmaps, RowsArePaddedToWholeWordsInEveryFormat)
+TEST_F(CatalogueBitmaps, RowsArePaddedToWholeWordsAndWholeBitmapsCountEveryRowsPadding)
 {
     constexpr UINT width = 5;
     for (const FormatCase& format : FormatCases) {
         SCOPED_TRACE(static_cast<int>(format.key));
         const auto bitmap =
             context->CreateWICBitmap(System::gcnew<BitmapProperties>(width, 2u, PixelFormat::Format(format.key)));
-        bitmap->ReadLock(WICBitmap::LockRegion(0, 0, width, 2));
+        EXPECT_EQ(bitmap->get_BitmapHandle().GetBufferSize(), 2 * PaddedStride(width, format.bitsPerPixel));
+        const auto locked = bitmap->ReadLock(WICBitmap::LockRegion(0, 0, width, 2));
         EXPECT_EQ(bitmap->get_BitmapLockHandle().GetStride(), PaddedStride(width, format.bitsPerPixel));
+        EXPECT_EQ(locked->Length, 2 * PaddedStride(width, format.bitsPerPixel)); // the last row's padding too
         bitmap->Dispose();
     }
 }

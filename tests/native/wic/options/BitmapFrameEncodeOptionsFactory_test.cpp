@@ -49,7 +49,8 @@ TEST(BitmapFrameEncodeOptionsFactory, MakesTheOptionClassOfEachImageType)
         {
             const auto options = BitmapFrameEncodeOptionsFactory::CreateInstance(Share(bag), AllSettings(c.type));
             ASSERT_TRUE(options);
-            EXPECT_EQ(std::type_index(typeid(*options)), c.expected);
+            const auto& object = *options;
+            EXPECT_EQ(std::type_index(typeid(object)), c.expected);
             // The object shares the bag: the creator's reference and its own.
             EXPECT_EQ(bag.references, 2);
             EXPECT_EQ(options->GetInterface().get(), &bag);

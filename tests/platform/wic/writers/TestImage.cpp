@@ -48,12 +48,12 @@ OptionValues OptionsWith(const ContainerCodec& codec,
 {
     OptionValues values = DefaultOptions(codec);
     const auto options = codec.FrameOptions();
-    for (const auto& [name, value] : changes) {
+    for (const auto& change : changes) {
         const auto found = std::find_if(options.begin(), options.end(),
-                                        [&](const OptionDescription& option) { return option.name == name; });
+                                        [&](const OptionDescription& option) { return option.name == change.first; });
         if (found == options.end())
             throw std::invalid_argument("no such frame option");
-        values[static_cast<std::size_t>(found - options.begin())] = value;
+        values[static_cast<std::size_t>(found - options.begin())] = change.second;
     }
     return values;
 }
