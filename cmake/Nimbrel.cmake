@@ -21,3 +21,14 @@ function(nimbrel_library target output_name)
     INSTALL_RPATH "$ORIGIN")
   nimbrel_warnings(${target})
 endfunction()
+
+# jxrlib's headers declare Windows-like names (GUID, HRESULT, ...) that must never meet our platform
+# headers, so only the files that wrap jxrlib see its include directory and definitions.
+pkg_check_modules(JXRLIB REQUIRED libjxr)
+function(nimbrel_use_jxrlib target)
+  foreach(source IN LISTS ARGN)
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY INCLUDE_DIRECTORIES ${JXRLIB_INCLUDE_DIRS})
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${JXRLIB_CFLAGS_OTHER})
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${JXRLIB_LINK_LIBRARIES})
+endfunction()
