@@ -57,8 +57,8 @@ GUID AbstractBitmapDecoder::GetContainerFormat() const
 
 COM::Interface<IWICBitmapDecoderInfo> AbstractBitmapDecoder::GetDecoderInfo() const
 {
-    return COMUtils::Delivered<IWICBitmapDecoderInfo>([&](IWICBitmapDecoderInfo** info) { return Decoder()->GetDecoderInfo(info); },
-                                            Text::GetDecoderInfo);
+    return COMUtils::Delivered<IWICBitmapDecoderInfo>(
+        [&](IWICBitmapDecoderInfo** info) { return Decoder()->GetDecoderInfo(info); }, Text::GetDecoderInfo);
 }
 
 BitmapFrameDecode AbstractBitmapDecoder::GetFrame(UINT index) const
@@ -84,14 +84,14 @@ COM::Interface<IWICMetadataQueryReader> AbstractBitmapDecoder::GetMetadataQueryR
 
 COM::Interface<IWICBitmapSource> AbstractBitmapDecoder::GetPreview() const
 {
-    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** preview) { return Decoder()->GetPreview(preview); },
-                                       Text::GetPreview);
+    return COMUtils::Delivered<IWICBitmapSource>(
+        [&](IWICBitmapSource** preview) { return Decoder()->GetPreview(preview); }, Text::GetPreview);
 }
 
 COM::Interface<IWICBitmapSource> AbstractBitmapDecoder::GetThumbnail() const
 {
-    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Decoder()->GetThumbnail(thumbnail); },
-                                       Text::GetThumbnail);
+    return COMUtils::Delivered<IWICBitmapSource>(
+        [&](IWICBitmapSource** thumbnail) { return Decoder()->GetThumbnail(thumbnail); }, Text::GetThumbnail);
 }
 
 UINT AbstractBitmapDecoder::GetColorContexts(std::list<COM::Interface<IWICColorContext>>&) const { return 0; }

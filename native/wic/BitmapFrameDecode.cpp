@@ -28,8 +28,9 @@ COM::Interface<IWICMetadataQueryReader> BitmapFrameDecode::GetMetadataQueryReade
 
 COM::Interface<IWICBitmapSource> BitmapFrameDecode::GetThumbnail() const
 {
-    return COMUtils::Delivered<IWICBitmapSource>([&](IWICBitmapSource** thumbnail) { return Frame()->GetThumbnail(thumbnail); },
-                                       L"BitmapFrameDecode::GetThumbnail failed");
+    return COMUtils::Delivered<IWICBitmapSource>(
+        [&](IWICBitmapSource** thumbnail) { return Frame()->GetThumbnail(thumbnail); },
+        L"BitmapFrameDecode::GetThumbnail failed");
 }
 
 UINT BitmapFrameDecode::GetColorContexts(UINT, std::list<COM::Interface<IWICColorContext>>&) const { return 0; }

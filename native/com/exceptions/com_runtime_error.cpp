@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string_view>
 
 namespace Implementation::COM::Exceptions {
 
@@ -16,15 +17,20 @@ std::wstring format_error(const std::wstring& message, HRESULT hr)
     return text.str();
 }
 
-std::wstring widen(const char* message)
+// Every character of the message, one wide character each (embedded NULs included).
+std::wstring widen(std::string_view message)
 {
     std::wstring wide;
-    for (const char* c = message; *c != '\0'; ++c)
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*c)));
+    wide.reserve(message.size());
+    for (const char c : message)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
     return wide;
 }
 
-[[maybe_unused]] std::wstring format_error(const char* message, HRESULT hr) { return format_error(widen(message), hr); }
+[[maybe_unused]] std::wstring format_error(const char* message, HRESULT hr)
+{
+    return format_error(widen(std::string_view(message)), hr);
+}
 
 [[maybe_unused]] std::wstring format_error(const std::string& message, HRESULT hr)
 {
@@ -39,7 +45,7 @@ com_runtime_error::com_runtime_error(const std::wstring& message, HRESULT hr)
 }
 
 com_runtime_error::com_runtime_error(const std::string& message, HRESULT hr)
-    : std::runtime_error(message), m_hr(hr), m_message(widen(message.c_str()))
+    : std::runtime_error(message), m_hr(hr), m_message(widen(message))
 {
 }
 

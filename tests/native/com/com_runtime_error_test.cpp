@@ -44,6 +44,14 @@ TEST(ComRuntimeError, NarrowMessageIsWhatAndWidenedInToWstring)
     EXPECT_EQ(error.to_wstring(), L"GeometrySink::Close failedError code = 0x80004005");
 }
 
+TEST(ComRuntimeError, NarrowMessageIsWidenedInFull)
+{
+    const std::string message("before\0after\xe9", 13);
+    const com_runtime_error error(message, E_FAIL);
+    EXPECT_EQ(error.message(), std::wstring(L"before\0after\u00e9", 13));
+    EXPECT_EQ(error.to_wstring(), std::wstring(L"before\0after\u00e9Error code = 0x80004005", 13 + 23));
+}
+
 TEST(ComRuntimeError, CopiesKeepEverything)
 {
     const com_runtime_error original(std::string("narrow"), E_INVALIDARG);

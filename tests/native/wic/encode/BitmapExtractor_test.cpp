@@ -73,6 +73,21 @@ TEST(BitmapExtractorBufferSize, IsTwiceTheRawPixelBytesPlusTheHeadroomWithoutWra
 
 namespace {
 
+// A mock that writes its name into a shared log at each Release, once a log is given.
+template <class Mock>
+class ReleaseLogged : public Mock {
+public:
+    ULONG Release() override
+    {
+        if (log != nullptr)
+            log->push_back(name);
+        return Mock::Release();
+    }
+
+    const char* name = "";
+    std::vector<std::string>* log = nullptr;
+};
+
 // Every platform object of one encode, mocked; the imaging factory wrapper is pointed at the mock.
 class BitmapExtractorRoad : public Testing::ComTest {
 public: // the step table reaches the doubles
@@ -82,10 +97,10 @@ public: // the step table reaches the doubles
     StrictMock<MockImagingFactory> factoryPlatform;
     StrictMock<MockPixelFormatInfo> formatInfo;
     StrictMock<MockBitmap> bitmapPlatform;
-    StrictMock<MockStream> stream;
-    StrictMock<MockBitmapEncoder> encoder;
-    StrictMock<MockBitmapFrameEncode> frame;
-    StrictMock<MockPropertyBag> bag;
+    StrictMock<ReleaseLogged<MockStream>> stream;
+    StrictMock<ReleaseLogged<MockBitmapEncoder>> encoder;
+    StrictMock<ReleaseLogged<MockBitmapFrameEncode>> frame;
+    StrictMock<ReleaseLogged<MockPropertyBag>> bag;
     ImagingFactory factory;
     Bitmap bitmap{Interface<IWICBitmap>(&bitmapPlatform)};
     BitmapFrameEncodeOptionData options;
@@ -267,6 +282,31 @@ TEST_F(BitmapExtractorRoad, EncodesIntoOneBufferSizedBeforehandAndCopiesOutWhatT
         extractor.Copy(output);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(output.data()), 5), "\x89PNG!");
     }
+    ExpectEverythingReleased(*this, std::size(RoadSteps));
+}
+
+// The option object goes first, then the frame, the frame and bag holders, the encoder with its
+// stream reference, and the stream last.
+TEST_F(BitmapExtractorRoad, ReleasesTheEncodeObjectsInOrderWhenTheEncodeReturns)
+{
+    for (const Step& step : RoadSteps)
+        step.expect(*this, S_OK);
+    std::vector<std::string> releases;
+    stream.name = "stream";
+    encoder.name = "encoder";
+    frame.name = "frame";
+    bag.name = "bag";
+    stream.log = encoder.log = frame.log = bag.log = &releases;
+    {
+        BitmapExtractor extractor(options, GUID_ContainerFormatPng, factory);
+        extractor.PerformOperation(bitmap);
+    }
+    stream.log = encoder.log = frame.log = bag.log = nullptr;
+
+    const std::vector<std::string> lastReleases{"bag", "frame", "frame", "bag", "stream", "encoder", "stream"};
+    ASSERT_GE(releases.size(), lastReleases.size());
+    const auto tail = releases.end() - static_cast<std::ptrdiff_t>(lastReleases.size());
+    EXPECT_EQ(std::vector<std::string>(tail, releases.end()), lastReleases);
     ExpectEverythingReleased(*this, std::size(RoadSteps));
 }
 
