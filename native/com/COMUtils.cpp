@@ -8,4 +8,10 @@ void COMUtils::CheckResult(HRESULT hr, const std::wstring& message)
         throw Exceptions::com_runtime_error(message, hr);
 }
 
+void COMUtils::CheckResult(HRESULT hr, const wchar_t* message)
+{
+    if (hr < 0)
+        throw Exceptions::com_runtime_error(message, hr);
+}
+
 } // namespace Implementation::COM

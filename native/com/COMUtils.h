@@ -12,11 +12,13 @@ class COMUtils {
 public:
     // Throws com_runtime_error(message, hr) when hr < 0.
     static void CheckResult(HRESULT hr, const std::wstring& message);
+    // The same for the wrappers' fixed texts; the message is only built when the call failed.
+    static void CheckResult(HRESULT hr, const wchar_t* message);
 
     // Calls a platform method that delivers a new object through the out pointer it is given
     // (call(&out) returns the HRESULT); a failure throws, the result adopts the delivered reference.
     template <class T, class Call>
-    static Interface<T> Delivered(Call&& call, const std::wstring& message)
+    static Interface<T> Delivered(Call&& call, const wchar_t* message)
     {
         T* delivered = nullptr;
         CheckResult(call(&delivered), message);

@@ -24,8 +24,10 @@ IDWriteFactory* DirectWriteFactory::CreateFactory(TypeOption DirectWriteFactoryT
     return static_cast<IDWriteFactory*>(factory);
 }
 
-DirectWriteFactory* DirectWriteFactory::CreateSharedFactory() { return new DirectWriteFactory(CreateFactory(Shared)); }
+// The object's memory is taken before the platform factory is made, so a failed allocation leaves no
+// platform reference behind.
+DirectWriteFactory* DirectWriteFactory::CreateSharedFactory() { return new DirectWriteFactory(Shared); }
 
-DirectWriteFactory* DirectWriteFactory::CreateIsolatedFactory() { return new DirectWriteFactory(CreateFactory(Isolated)); }
+DirectWriteFactory* DirectWriteFactory::CreateIsolatedFactory() { return new DirectWriteFactory(Isolated); }
 
 } // namespace Implementation::DirectWrite

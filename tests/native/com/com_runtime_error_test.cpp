@@ -63,13 +63,18 @@ TEST(ComRuntimeError, CopiesKeepEverything)
 
 TEST(COMUtils, CheckResultThrowsOnlyForFailures)
 {
+    const std::wstring built(L"Something failed");
     EXPECT_NO_THROW(COMUtils::CheckResult(S_OK, L"ok"));
-    EXPECT_NO_THROW(COMUtils::CheckResult(S_FALSE, L"ok"));
-    try {
-        COMUtils::CheckResult(E_OUTOFMEMORY, L"Something failed");
-        FAIL() << "no error";
-    } catch (const com_runtime_error& error) {
-        EXPECT_EQ(error.to_wstring(), L"Something failedError code = 0x8007000e");
+    EXPECT_NO_THROW(COMUtils::CheckResult(S_FALSE, built));
+    // Both forms of the text: a fixed literal and a string built by the caller.
+    for (const auto& check : {+[](const std::wstring& text) { COMUtils::CheckResult(E_OUTOFMEMORY, text); },
+                              +[](const std::wstring& text) { COMUtils::CheckResult(E_OUTOFMEMORY, text.c_str()); }}) {
+        try {
+            check(built);
+            ADD_FAILURE() << "no error";
+        } catch (const com_runtime_error& error) {
+            EXPECT_EQ(error.to_wstring(), L"Something failedError code = 0x8007000e");
+        }
     }
 }
 
