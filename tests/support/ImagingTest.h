@@ -2,7 +2,7 @@
 // bitmaps, palettes, memory streams and one-call encodes through the factory's objects.
 #pragma once
 
-#include <wic/Reference.h>
+#include <standin/Reference.h>
 
 #include <objbase.h>
 #include <wincodec.h>
@@ -16,7 +16,7 @@
 
 namespace Testing {
 
-using StandIn::Wic::Reference;
+using StandIn::Reference;
 
 // Stands in for an out pointer the callee has not touched yet.
 template <class T>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <standin/Object.h>
-#include <wic/Reference.h>
+#include <standin/Reference.h>
 
 #include <wincodec.h>
 
@@ -11,7 +11,7 @@ namespace Testing {
 
 class PalettelessSource final : public StandIn::Object<IWICBitmapSource> {
 public:
-    explicit PalettelessSource(IWICBitmap* bitmap) : m_bitmap(StandIn::Wic::Reference<IWICBitmap>::Retain(bitmap)) {}
+    explicit PalettelessSource(IWICBitmap* bitmap) : m_bitmap(StandIn::Reference<IWICBitmap>::Retain(bitmap)) {}
 
     HRESULT GetSize(UINT* width, UINT* height) override { return m_bitmap->GetSize(width, height); }
     HRESULT GetPixelFormat(WICPixelFormatGUID* format) override { return m_bitmap->GetPixelFormat(format); }
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    StandIn::Wic::Reference<IWICBitmap> m_bitmap;
+    StandIn::Reference<IWICBitmap> m_bitmap;
 };
 
 } // namespace Testing

@@ -1,7 +1,8 @@
 #include "Factory.h"
 
 #include <standin/D2DDiagnostics.h>
-#include <standin/Diagnostics.h>
+#include <standin/MethodGuard.h>
+#include <standin/Reference.h>
 
 namespace StandIn::D2D {
 
@@ -48,16 +49,12 @@ HRESULT D2D1CreateFactory(D2D1_FACTORY_TYPE factoryType, REFIID riid, const D2D1
                           void** ppIFactory)
 {
     using namespace StandIn::D2D;
-    if (ppIFactory == nullptr)
-        return E_POINTER;
-    *ppIFactory = nullptr;
-    if (const HRESULT fault = StandIn::TakeFault("D2D1CreateFactory"); fault < 0)
-        return fault;
-    const D2D1_DEBUG_LEVEL debugLevel = pFactoryOptions != nullptr ? pFactoryOptions->debugLevel : D2D1_DEBUG_LEVEL_NONE;
-    if (!IsFactoryType(factoryType) || !IsDebugLevel(debugLevel))
-        return E_INVALIDARG;
-    auto* factory = new Factory(factoryType, debugLevel);
-    const HRESULT hr = factory->QueryInterface(riid, ppIFactory);
-    factory->Release();
-    return hr;
+    return StandIn::Creating("D2D1CreateFactory", ppIFactory, [&]() -> HRESULT {
+        const D2D1_DEBUG_LEVEL debugLevel =
+            pFactoryOptions != nullptr ? pFactoryOptions->debugLevel : D2D1_DEBUG_LEVEL_NONE;
+        if (!IsFactoryType(factoryType) || !IsDebugLevel(debugLevel))
+            return E_INVALIDARG;
+        const auto factory = StandIn::Reference<Factory>::Adopt(new Factory(factoryType, debugLevel));
+        return factory->QueryInterface(riid, ppIFactory);
+    });
 }

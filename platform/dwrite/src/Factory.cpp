@@ -1,6 +1,7 @@
 #include "Factory.h"
 
-#include <standin/Diagnostics.h>
+#include <standin/MethodGuard.h>
+#include <standin/Reference.h>
 
 #include <mutex>
 
@@ -41,23 +42,28 @@ public:
     ~SharedFactory() override { ForgetShared(this); }
 };
 
-HRESULT AnswerFor(Factory* factory, REFIID iid, IUnknown** result)
+HRESULT AnswerFor(const Reference<Factory>& factory, REFIID iid, IUnknown** result)
 {
-    const HRESULT hr = factory->QueryInterface(iid, reinterpret_cast<void**>(result));
-    factory->Release();
-    return hr;
+    return factory->QueryInterface(iid, reinterpret_cast<void**>(result));
+}
+
+// The shared factory while it lives, with a reference of the caller's; a factory whose last
+// reference is going (count back from 0) is not revived.
+Reference<Factory> LiveShared()
+{
+    if (sharedFactory != nullptr && sharedFactory->AddRef() > 1)
+        return Reference<Factory>::Adopt(sharedFactory);
+    return {};
 }
 
 HRESULT CreateShared(REFIID iid, IUnknown** result)
 {
     std::unique_lock guard(sharedLock);
-    if (sharedFactory != nullptr && sharedFactory->AddRef() > 1) {
-        Factory* factory = sharedFactory;
-        guard.unlock();
-        return AnswerFor(factory, iid, result);
+    Reference<Factory> factory = LiveShared();
+    if (!factory) {
+        factory = Reference<Factory>::Adopt(new SharedFactory());
+        sharedFactory = factory.get();
     }
-    sharedFactory = new SharedFactory();
-    Factory* factory = sharedFactory;
     guard.unlock();
     return AnswerFor(factory, iid, result);
 }
@@ -69,16 +75,13 @@ HRESULT CreateShared(REFIID iid, IUnknown** result)
 HRESULT DWriteCreateFactory(DWRITE_FACTORY_TYPE factoryType, REFIID iid, IUnknown** factory)
 {
     using namespace StandIn::DWrite;
-    if (factory == nullptr)
-        return E_POINTER;
-    *factory = nullptr;
-    if (const HRESULT fault = StandIn::TakeFault("DWriteCreateFactory"); fault < 0)
-        return fault;
-    switch (factoryType) {
-    case DWRITE_FACTORY_TYPE_SHARED:
-        return CreateShared(iid, factory);
-    case DWRITE_FACTORY_TYPE_ISOLATED:
-        return AnswerFor(new Factory(DWRITE_FACTORY_TYPE_ISOLATED), iid, factory);
-    }
-    return E_INVALIDARG;
+    return StandIn::Creating("DWriteCreateFactory", factory, [&]() -> HRESULT {
+        switch (factoryType) {
+        case DWRITE_FACTORY_TYPE_SHARED:
+            return CreateShared(iid, factory);
+        case DWRITE_FACTORY_TYPE_ISOLATED:
+            return AnswerFor(StandIn::Reference<Factory>::Adopt(new Factory(DWRITE_FACTORY_TYPE_ISOLATED)), iid, factory);
+        }
+        return E_INVALIDARG;
+    });
 }

@@ -2,7 +2,7 @@
 // lock of its own, so it fails while the bitmap is locked for writing, as WIC documents.
 #include "bitmaps/Bitmap.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "bitmaps/BitmapLock.h"
 #include "palettes/PredefinedPalettes.h"
 

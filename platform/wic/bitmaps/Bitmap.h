@@ -1,7 +1,7 @@
 // The imaging component's in-memory bitmap.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "bitmaps/PixelBuffer.h"
 #include "palettes/PaletteData.h"
 

@@ -1,7 +1,7 @@
 // A lock hands out the bitmap's own memory: no copy is made in either direction.
 #include "bitmaps/BitmapLock.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 
 namespace StandIn::Wic {
 

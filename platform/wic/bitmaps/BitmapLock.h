@@ -1,7 +1,7 @@
 // Access to a region of a bitmap's pixels; the lock ends when its last reference goes.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "bitmaps/Bitmap.h"
 
 #include <standin/Object.h>

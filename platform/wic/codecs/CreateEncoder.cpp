@@ -5,7 +5,7 @@
 // ImageQuality x 100 with 4:2:0 chroma by default; PNG leaves the filter to libpng unless asked.
 #include "Services.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/Encoder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "codecs/Encoder.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/FrameEncode.h"
 #include "codecs/OptionBag.h"
 #include "codecs/StreamSink.h"

@@ -1,7 +1,7 @@
 // The imaging component's encoder: one container's frames gathered and written at Commit.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "codecs/ContainerCodec.h"
 #include "codecs/EncodeStage.h"
 #include "codecs/FrameRecord.h"

@@ -1,6 +1,6 @@
 #include "codecs/FrameEncode.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "bitmaps/PixelBuffer.h"
 #include "codecs/Encoder.h"
 #include "codecs/OptionValue.h"

@@ -1,7 +1,7 @@
 // One frame of an encoder: its size, format, resolution, palette, options and pixels.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "codecs/EncodeStage.h"
 #include "codecs/FrameRecord.h"
 #include "formats/PixelFormatTable.h"

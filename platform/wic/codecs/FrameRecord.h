@@ -1,7 +1,7 @@
 // A frame's pixels and settings as the encoder keeps them from the frame's commit to its own.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "codecs/ContainerCodec.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "codecs/OptionBag.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/OptionValue.h"
 
 #include <objbase.h>

@@ -1,7 +1,7 @@
 // Read access to a rectangle of a bitmap source's pixels.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "formats/PixelFormatTable.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // "IWICPixelFormatInfo::" for every method, the interface through which callers hold the object.
 #include "components/PixelFormatInfo.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "components/BufferCopy.h"
 #include "formats/ChannelMask.h"
 

@@ -2,7 +2,7 @@
 // shows there and frames are plain values afterwards.
 #include "decoders/BitmapDecoder.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "decoders/FrameDecode.h"
 #include "decoders/StreamBytes.h"
 

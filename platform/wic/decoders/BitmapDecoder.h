@@ -1,7 +1,7 @@
 // A decoder of one container: reads the whole stream at Initialize and serves its frames.
 #pragma once
 
-#include "SetOnce.h"
+#include <standin/SetOnce.h>
 #include "decoders/ContainerReader.h"
 
 #include <standin/Object.h>

@@ -1,7 +1,7 @@
 // The decoder-creating functions of Services.h.
 #include "Services.h"
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "decoders/BitmapDecoder.h"
 #include "decoders/StreamBytes.h"
 

@@ -1,6 +1,6 @@
 #include "decoders/FrameDecode.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 
 namespace StandIn::Wic {
 

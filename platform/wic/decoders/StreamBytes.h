@@ -1,7 +1,7 @@
 // Reading an encoded image out of a caller's stream.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 
 #include <wincodec.h>
 

@@ -17,8 +17,8 @@
 // - Injected faults are named "IWICImagingFactory::Method".
 #include "factory/ImagingFactory.h"
 
-#include "MethodGuard.h"
-#include "Reference.h"
+#include <standin/MethodGuard.h>
+#include <standin/Reference.h>
 #include "Services.h"
 #include "bitmaps/Bitmap.h"
 #include "components/PixelFormatInfo.h"

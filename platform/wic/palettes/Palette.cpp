@@ -1,7 +1,7 @@
 // Palette contents are guarded by a mutex; a palette answers no query before it is initialised.
 #include "palettes/Palette.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "palettes/MedianCut.h"
 #include "palettes/PredefinedPalettes.h"
 #include "palettes/SourceColors.h"

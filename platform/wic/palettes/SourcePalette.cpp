@@ -1,6 +1,6 @@
 #include "palettes/SourcePalette.h"
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "palettes/Palette.h"
 
 namespace StandIn::Wic {

@@ -1,7 +1,7 @@
 // A stream body that hands every call to another stream, position included.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "streams/StreamBody.h"
 
 namespace StandIn::Wic {

@@ -1,7 +1,7 @@
 // A stream body over a window of another stream: offset and maximum size fixed at creation.
 #pragma once
 
-#include "Reference.h"
+#include <standin/Reference.h>
 #include "streams/RandomAccessBody.h"
 
 namespace StandIn::Wic {

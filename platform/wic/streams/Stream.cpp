@@ -1,6 +1,6 @@
 #include "streams/Stream.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "Services.h"
 #include "streams/FileBody.h"
 #include "streams/ForwardingBody.h"

@@ -1,6 +1,6 @@
 #include "transforms/BitmapClipper.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "bitmaps/BitmapLayout.h"
 
 namespace StandIn::Wic {

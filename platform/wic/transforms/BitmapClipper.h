@@ -1,8 +1,8 @@
 // A rectangle of another bitmap source, read through on every call.
 #pragma once
 
-#include "Reference.h"
-#include "SetOnce.h"
+#include <standin/Reference.h>
+#include <standin/SetOnce.h>
 
 #include <standin/Object.h>
 

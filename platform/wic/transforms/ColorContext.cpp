@@ -1,6 +1,6 @@
 #include "transforms/ColorContext.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "components/BufferCopy.h"
 #include "decoders/StreamBytes.h"
 

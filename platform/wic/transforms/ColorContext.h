@@ -1,7 +1,7 @@
 // A colour context: an ICC profile's bytes or an EXIF colour space.
 #pragma once
 
-#include "SetOnce.h"
+#include <standin/SetOnce.h>
 
 #include <standin/Object.h>
 

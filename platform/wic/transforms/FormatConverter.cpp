@@ -1,6 +1,6 @@
 #include "transforms/FormatConverter.h"
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "bitmaps/BitmapLayout.h"
 #include "codecs/SourceRows.h"
 #include "convert/PixelConverter.h"

@@ -2,8 +2,8 @@
 // every CopyPixels.
 #pragma once
 
-#include "Reference.h"
-#include "SetOnce.h"
+#include <standin/Reference.h>
+#include <standin/SetOnce.h>
 #include "formats/PixelFormatTable.h"
 
 #include <standin/Object.h>

@@ -2,7 +2,7 @@
 // of several frames is marked to repeat forever. Non-indexed sources reach it already quantised to
 // 8bppIndexed by the frame's converter. GIF keeps one fully transparent palette entry per image
 // and no partial transparency.
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/ContainerCodec.h"
 #include "codecs/FramePalette.h"
 #include "codecs/gif/GifPalette.h"

@@ -1,7 +1,7 @@
 // The TIFF container, written by libtiff: one directory per frame, compression per frame from
 // TiffCompressionMethod and CompressionQuality, resolution in dots per inch, alpha as an extra
 // sample (associated for premultiplied formats).
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/ContainerCodec.h"
 #include "codecs/tiff/TiffCompression.h"
 #include "codecs/tiff/TiffLayout.h"

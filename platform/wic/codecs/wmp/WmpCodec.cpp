@@ -5,7 +5,7 @@
 // act on when pixels are encoded. Alpha is always written as a separate plane: jxrlib's
 // interleaved-alpha encoder never frees its alpha context, so InterleavedAlpha is accepted and
 // changes nothing.
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 #include "codecs/ContainerCodec.h"
 #include "codecs/FormatChoice.h"
 #include "codecs/wmp/JxrEngine.h"

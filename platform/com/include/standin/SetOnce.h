@@ -1,7 +1,7 @@
-// What an imaging object is initialised with: set once under a lock, then only read.
+// What a stand-in object is initialised with: set once under a lock, then only read.
 #pragma once
 
-#include "MethodGuard.h"
+#include <standin/MethodGuard.h>
 
 #include <wincodec.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace StandIn::Wic {
+namespace StandIn {
 
 // A reader needs the lock only to find the value there: it never changes once set, so it is read
 // outside the lock for as long as its owner lives.
@@ -64,4 +64,4 @@ private:
     std::optional<T> m_value;
 };
 
-} // namespace StandIn::Wic
+} // namespace StandIn

@@ -1,9 +1,9 @@
-// The owner of one reference to a stand-in COM object inside the imaging component.
+// The owner of one reference to a stand-in COM object.
 #pragma once
 
 #include <utility>
 
-namespace StandIn::Wic {
+namespace StandIn {
 
 template <class T>
 class Reference {
@@ -55,4 +55,4 @@ private:
     T* m_object = nullptr;
 };
 
-} // namespace StandIn::Wic
+} // namespace StandIn

@@ -1,4 +1,4 @@
-// The frame of every stand-in imaging method: injected faults first, no exception escapes, and
+// The frame of every stand-in method: injected faults first, no exception escapes, and
 // getters answer through their out pointers alike.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace StandIn::Wic {
+namespace StandIn {
 
 // Runs a method's body under its published name ("IWICBitmap::Lock"): an injected fault is
 // returned instead, and failures to allocate become E_OUTOFMEMORY.
@@ -84,4 +84,4 @@ HRESULT Answer(T* first, const std::type_identity_t<T>& firstValue, U* second,
     return S_OK;
 }
 
-} // namespace StandIn::Wic
+} // namespace StandIn
