@@ -41,7 +41,8 @@ public:
     // (right - left, bottom - top).
     constexpr D2DSize2F get_Size() const noexcept
     {
-        return {m_bottomRightPoint.get_X() - m_topLeftPoint.get_X(), m_bottomRightPoint.get_Y() - m_topLeftPoint.get_Y()};
+        return {m_bottomRightPoint.get_X() - m_topLeftPoint.get_X(),
+                m_bottomRightPoint.get_Y() - m_topLeftPoint.get_Y()};
     }
     // Moves the bottom-right corner; the top-left corner stays.
     constexpr void set_Size(const D2DSize2F& value) noexcept
