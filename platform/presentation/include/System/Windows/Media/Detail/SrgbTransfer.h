@@ -7,17 +7,24 @@
 
 namespace System::Windows::Media::Detail {
 
-// Natural logarithm for y in (0, 1], by the series of atanh((y - 1) / (y + 1)).
+// Natural logarithm for y in (0, 1]: y = m x 2^-k with m in [1/2, 1], then the series of
+// atanh((m - 1) / (m + 1)), which converges fast there.
 consteval double Log(double y)
 {
+    constexpr double ln2 = 0.69314718055994530942;
+    int halvings = 0;
+    while (y < 0.5) {
+        y *= 2.0;
+        ++halvings;
+    }
     const double z = (y - 1.0) / (y + 1.0);
     double term = z;
     double sum = 0.0;
-    for (int k = 1; k < 400; k += 2) {
+    for (int k = 1; k < 40; k += 2) {
         sum += term / k;
         term *= z * z;
     }
-    return 2.0 * sum;
+    return 2.0 * sum - halvings * ln2;
 }
 
 // e^t for t <= 0: the Taylor series at t / 2^n, squared n times.
