@@ -17,6 +17,13 @@ bool IsFactoryType(D2D1_FACTORY_TYPE type)
 
 bool IsDebugLevel(D2D1_DEBUG_LEVEL level) { return level <= D2D1_DEBUG_LEVEL_INFORMATION; }
 
+// A creator this stand-in does not serve (yet): the out pointer is emptied, E_NOTIMPL.
+template <class T>
+HRESULT NotServed(std::string_view method, T** out)
+{
+    return Creating(method, out, [] { return E_NOTIMPL; });
+}
+
 } // namespace
 
 Factory::Factory(D2D1_FACTORY_TYPE type, D2D1_DEBUG_LEVEL debugLevel) noexcept : m_type(type), m_debugLevel(debugLevel)
@@ -31,6 +38,73 @@ void Factory::GetDesktopDpi(FLOAT* dpiX, FLOAT* dpiY)
         *dpiX = DefaultDpi;
     if (dpiY != nullptr)
         *dpiY = DefaultDpi;
+}
+
+HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F*, ID2D1RectangleGeometry** rectangleGeometry)
+{
+    return NotServed("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry);
+}
+
+HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT*,
+                                                ID2D1RoundedRectangleGeometry** roundedRectangleGeometry)
+{
+    return NotServed("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry);
+}
+
+HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE*, ID2D1EllipseGeometry** ellipseGeometry)
+{
+    return NotServed("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry);
+}
+
+HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE, ID2D1Geometry**, UINT32, ID2D1GeometryGroup** geometryGroup)
+{
+    return NotServed("ID2D1Factory::CreateGeometryGroup", geometryGroup);
+}
+
+HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry*, const D2D1_MATRIX_3X2_F*,
+                                           ID2D1TransformedGeometry** transformedGeometry)
+{
+    return NotServed("ID2D1Factory::CreateTransformedGeometry", transformedGeometry);
+}
+
+HRESULT Factory::CreatePathGeometry(ID2D1PathGeometry** pathGeometry)
+{
+    return NotServed("ID2D1Factory::CreatePathGeometry", pathGeometry);
+}
+
+HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES*, const FLOAT*, UINT32,
+                                   ID2D1StrokeStyle** strokeStyle)
+{
+    return NotServed("ID2D1Factory::CreateStrokeStyle", strokeStyle);
+}
+
+HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION*, IDWriteRenderingParams*,
+                                         ID2D1DrawingStateBlock** drawingStateBlock)
+{
+    return NotServed("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock);
+}
+
+HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap*, const D2D1_RENDER_TARGET_PROPERTIES*,
+                                             ID2D1RenderTarget** renderTarget)
+{
+    return NotServed("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget);
+}
+
+HRESULT Factory::CreateHwndRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, const D2D1_HWND_RENDER_TARGET_PROPERTIES*,
+                                        ID2D1HwndRenderTarget** hwndRenderTarget)
+{
+    return NotServed("ID2D1Factory::CreateHwndRenderTarget", hwndRenderTarget);
+}
+
+HRESULT Factory::CreateDxgiSurfaceRenderTarget(IDXGISurface*, const D2D1_RENDER_TARGET_PROPERTIES*,
+                                               ID2D1RenderTarget** renderTarget)
+{
+    return NotServed("ID2D1Factory::CreateDxgiSurfaceRenderTarget", renderTarget);
+}
+
+HRESULT Factory::CreateDCRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, ID2D1DCRenderTarget** dcRenderTarget)
+{
+    return NotServed("ID2D1Factory::CreateDCRenderTarget", dcRenderTarget);
 }
 
 bool DescribeFactory(ID2D1Factory* factory, D2D1_FACTORY_TYPE* type, D2D1_DEBUG_LEVEL* debugLevel)
