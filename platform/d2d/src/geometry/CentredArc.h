@@ -20,6 +20,7 @@ public:
     Point At(double angle) const;
     // The derivative with respect to the angle.
     Point TangentAt(double angle) const;
+    Point Centre() const { return m_centre; }
     double StartAngle() const { return m_start; }
     double Sweep() const { return m_sweep; }
     double RadiusX() const { return m_rx; }

@@ -1,5 +1,6 @@
 #include "Combination.h"
 
+#include "FigureArea.h"
 #include "Flattening.h"
 #include "Relation.h"
 #include "Simplification.h"
@@ -26,13 +27,6 @@ constexpr std::array<std::array<Kept, 4>, 3> KeptCurves{{
     {{{Use::Outer, Use::None}, {Use::None, Use::Outer}, {Use::Outer, Use::Hole}, {Use::Outer, Use::Hole}}},
 }};
 
-double FigureArea(const Figure& figure, double tolerance)
-{
-    Path single{{figure}, FillMode::Alternate, {}};
-    single.figures.front().filled = true;
-    return SignedArea(FilledPolygons(single, tolerance));
-}
-
 // One filled figure that does not cross itself, so that either fill mode fills the same.
 bool IsPlain(const Path& path, double tolerance)
 {
@@ -45,21 +39,21 @@ bool IsPlain(const Path& path, double tolerance)
     return simple.size() == 1 && std::abs(std::abs(SignedArea(filled)) - SignedArea(simple)) <= 1e-6 * SignedArea(simple);
 }
 
-void Append(Path& result, const Path& operand, Use use, double tolerance)
+void Append(Path& result, const Path& operand, Use use)
 {
     if (use == Use::None)
         return;
     Figure figure = operand.figures.front();
     figure.closed = true;
-    const bool outward = FigureArea(figure, tolerance) > 0;
+    const bool outward = SignedArea(figure) > 0;
     result.figures.push_back(outward == (use == Use::Outer) ? figure : Reversed(figure));
 }
 
-Path KeptPath(const Path& first, const Path& second, Kept kept, double tolerance)
+Path KeptPath(const Path& first, const Path& second, Kept kept)
 {
     Path result{{}, FillMode::Winding, {}};
-    Append(result, first, kept.first, tolerance);
-    Append(result, second, kept.second, tolerance);
+    Append(result, first, kept.first);
+    Append(result, second, kept.second);
     return result;
 }
 
@@ -72,7 +66,7 @@ Path Combine(const Path& first, const Path& second, CombineMode mode, double tol
     const bool decided = relation == Relation::Disjoint || relation == Relation::IsContained || relation == Relation::Contains;
     if (decided && IsPlain(first, usable) && IsPlain(second, usable)) {
         const Kept kept = KeptCurves.at(static_cast<size_t>(relation) - 1).at(static_cast<size_t>(mode));
-        return KeptPath(first, second, kept, usable);
+        return KeptPath(first, second, kept);
     }
     const std::vector<Polygon> a = FilledPolygons(first, usable);
     const std::vector<Polygon> b = FilledPolygons(second, usable);

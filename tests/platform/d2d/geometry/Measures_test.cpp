@@ -1,6 +1,7 @@
 #include "GeometryTest.h"
 
 #include "d2d/src/geometry/Bounds.h"
+#include "d2d/src/geometry/FigureArea.h"
 #include "d2d/src/geometry/Measures.h"
 #include "d2d/src/geometry/Simplification.h"
 #include "d2d/src/geometry/Transforming.h"
@@ -35,6 +36,20 @@ TEST(GeometryMeasures, AnEllipseCoversPiTimesItsRadii)
     EXPECT_NEAR(Area(EllipsePath({{50, 50}, 30, 20}), 0.001), 600 * Pi, 0.0001 * 600 * Pi);
     EXPECT_NEAR(Area(RoundedRectanglePath({0, 0, 100, 50}, 10, 5), 0.001), 5000 - (4 - Pi) * 50, 0.1);
     EXPECT_NEAR(Area(RectanglePath({10, 10, 0, 0}), 0.25), 100, 1e-6);
+}
+
+TEST(GeometryMeasures, AFiguresSignedAreaIsExact)
+{
+    EXPECT_NEAR(SignedArea(EllipsePath({{50, 50}, 30, 20}).figures.front()), 600 * Pi, 1e-9);
+    EXPECT_NEAR(SignedArea(Reversed(EllipsePath({{50, 50}, 30, 20}).figures.front())), -600 * Pi, 1e-9);
+    EXPECT_NEAR(SignedArea(RoundedRectanglePath({0, 0, 100, 50}, 10, 5).figures.front()), 5000 - (4 - Pi) * 50, 1e-9);
+    const Path bulge = OneFigure({0, 0}, {Cubic{{0, 100}, {100, 100}, {100, 0}}}, true);
+    EXPECT_NEAR(std::abs(SignedArea(bulge.figures.front())), Area(bulge, 0.0001), 0.01);
+    const Path quadratic = OneFigure({0, 0}, {Quadratic{{50, 100}, {100, 0}}}, true);
+    EXPECT_NEAR(std::abs(SignedArea(quadratic.figures.front())), 2.0 / 3 * 100 * 50, 1e-9);
+    // Radii too small for the chord: the half circle on it.
+    const Path half = OneFigure({0, 0}, {Arc{{10, 0}, 1, 1, 30, false, true}}, true);
+    EXPECT_NEAR(std::abs(SignedArea(half.figures.front())), 12.5 * Pi, 1e-9);
 }
 
 TEST(GeometryMeasures, AreaFollowsTheFillModeAndSkipsHollowFigures)
