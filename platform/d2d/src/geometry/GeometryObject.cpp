@@ -1,6 +1,7 @@
 #include "GeometryObject.h"
 
 #include "Bounds.h"
+#include "CairoFigures.h"
 #include "Combination.h"
 #include "Conversions.h"
 #include "Flattening.h"
@@ -31,15 +32,24 @@ HRESULT Serve(std::string_view method, const FigureSource& source, const D2D1_MA
     });
 }
 
+// The engine's style for a stroke of a width that is not negative.
+HRESULT EngineStyleFor(FLOAT width, ID2D1StrokeStyle* style, Stroke::Style& engineStyle)
+{
+    if (!(width >= 0))
+        return E_INVALIDARG;
+    return StrokeStyleFor(style, width, engineStyle);
+}
+
 // The same for the methods that stroke, where the pen is transformed with the figures.
 template <class Body>
 HRESULT ServeStroke(std::string_view method, const FigureSource& source, FLOAT width, ID2D1StrokeStyle* style,
                     const D2D1_MATRIX_3X2_F* worldTransform, FLOAT tolerance, Body&& body)
 {
     return Serve(method, source, nullptr, [&](const Path& figures) -> HRESULT {
-        if (!(width >= 0))
-            return E_INVALIDARG;
-        return body(WidenedPolygons(figures, width, StrokeStyleFor(style, width), ToMatrix(worldTransform), tolerance));
+        Stroke::Style engineStyle;
+        if (const HRESULT known = EngineStyleFor(width, style, engineStyle); FAILED(known))
+            return known;
+        return body(WidenedPolygons(figures, width, engineStyle, ToMatrix(worldTransform), tolerance));
     });
 }
 
@@ -84,7 +94,7 @@ HRESULT GeometryObject<Interface>::StrokeContainsPoint(D2D1_POINT_2F point, FLOA
 {
     return ServeStroke("ID2D1Geometry::StrokeContainsPoint", *this, strokeWidth, strokeStyle, worldTransform,
                        flatteningTolerance, [&](const std::vector<Polygon>& stroke) {
-                           const bool inside = PolygonsContain(stroke, FillMode::Winding, ToPoint(point),
+                           const bool inside = PolygonsContain(stroke, Geometry::FillMode::Winding, ToPoint(point),
                                                                UsableTolerance(flatteningTolerance));
                            return Answer(contains, inside ? TRUE : FALSE);
                        });
@@ -206,12 +216,34 @@ HRESULT GeometryObject<Interface>::Widen(FLOAT strokeWidth, ID2D1StrokeStyle* st
                                          ID2D1SimplifiedGeometrySink* geometrySink) const
 {
     return Serve("ID2D1Geometry::Widen", *this, nullptr, [&](const Path& figures) -> HRESULT {
-        if (!(strokeWidth >= 0))
-            return E_INVALIDARG;
-        const Stroke::Style style = StrokeStyleFor(strokeStyle, strokeWidth);
+        Stroke::Style style;
+        if (const HRESULT known = EngineStyleFor(strokeWidth, strokeStyle, style); FAILED(known))
+            return known;
         return WriteTo(geometrySink,
                        Geometry::Widen(figures, strokeWidth, style, ToMatrix(worldTransform), flatteningTolerance));
     });
+}
+
+template <class Interface>
+void GeometryObject<Interface>::AppendFillPath(cairo_t* cr) const
+{
+    if (SUCCEEDED(Usable()))
+        AppendFilled(cr, Figures());
+}
+
+template <class Interface>
+void GeometryObject<Interface>::AppendStrokePath(cairo_t* cr) const
+{
+    if (SUCCEEDED(Usable()))
+        AppendStroked(cr, Figures());
+}
+
+template <class Interface>
+D2D1_FILL_MODE GeometryObject<Interface>::FillMode() const
+{
+    if (FAILED(Usable()))
+        return D2D1_FILL_MODE_ALTERNATE;
+    return Figures().fill == Geometry::FillMode::Winding ? D2D1_FILL_MODE_WINDING : D2D1_FILL_MODE_ALTERNATE;
 }
 
 template class GeometryObject<ID2D1RectangleGeometry>;

@@ -3,6 +3,7 @@
 
 #include "FigureSource.h"
 
+#include "../GeometrySource.h"
 #include "../Resource.h"
 
 #include <d2d1.h>
@@ -11,7 +12,7 @@ namespace StandIn::D2D::Geometry {
 
 // Instances: the rectangle, rounded-rectangle, ellipse, group, transformed and path geometries.
 template <class Interface>
-class GeometryObject : public Resource<Interface>, public FigureSource {
+class GeometryObject : public Resource<Interface>, public FigureSource, public GeometrySource {
 public:
     explicit GeometryObject(ID2D1Factory* factory) noexcept : Resource<Interface>(factory) {}
 
@@ -43,6 +44,11 @@ public:
                                  D2D1_POINT_2F* point, D2D1_POINT_2F* unitTangentVector) const override;
     HRESULT Widen(FLOAT strokeWidth, ID2D1StrokeStyle* strokeStyle, const D2D1_MATRIX_3X2_F* worldTransform,
                   FLOAT flatteningTolerance, ID2D1SimplifiedGeometrySink* geometrySink) const override;
+
+    // For the render target: a geometry that cannot be used yet (an unclosed path) has no figures.
+    void AppendFillPath(cairo_t* cr) const override;
+    void AppendStrokePath(cairo_t* cr) const override;
+    D2D1_FILL_MODE FillMode() const override;
 };
 
 } // namespace StandIn::D2D::Geometry

@@ -1,47 +1,22 @@
 #include "StrokeStyles.h"
 
-#include <array>
-#include <vector>
+#include "../StrokeStyle.h"
+#include "../Stroker.h"
 
 namespace StandIn::D2D::Geometry {
 
-namespace {
-
-constexpr double DefaultMiterLimit = 10;
-
-// Direct2D's predefined dash styles in multiples of the stroke width, in D2D1_DASH_STYLE order.
-const std::array<std::vector<double>, 5> PredefinedDashes{{
-    {},
-    {2, 2},
-    {0, 2},
-    {2, 2, 0, 2},
-    {2, 2, 0, 2, 0, 2},
-}};
-
-std::vector<double> Pattern(ID2D1StrokeStyle* style)
+HRESULT StrokeStyleFor(ID2D1StrokeStyle* style, double width, Stroke::Style& result)
 {
-    const D2D1_DASH_STYLE dashStyle = style->GetDashStyle();
-    if (dashStyle != D2D1_DASH_STYLE_CUSTOM)
-        return dashStyle < PredefinedDashes.size() ? PredefinedDashes.at(dashStyle) : std::vector<double>{};
-    std::vector<FLOAT> dashes(style->GetDashesCount());
-    style->GetDashes(dashes.data(), static_cast<UINT32>(dashes.size()));
-    return {dashes.begin(), dashes.end()};
-}
-
-} // namespace
-
-Stroke::Style StrokeStyleFor(ID2D1StrokeStyle* style, double width)
-{
-    if (style == nullptr)
-        return {Stroke::Cap::Flat, Stroke::Cap::Flat, Stroke::Cap::Flat, Stroke::Join::Miter, DefaultMiterLimit, {}, 0};
-    std::vector<double> dashes = Pattern(style);
-    for (double& dash : dashes)
-        dash *= width;
-    // The engine's enumerations follow Direct2D's order.
-    return {static_cast<Stroke::Cap>(style->GetStartCap()), static_cast<Stroke::Cap>(style->GetEndCap()),
-            static_cast<Stroke::Cap>(style->GetDashCap()),  static_cast<Stroke::Join>(style->GetLineJoin()),
-            style->GetMiterLimit(),                         std::move(dashes),
-            style->GetDashOffset() * width};
+    StrokeRequest request{width, DefaultStrokeProperties(), {}};
+    if (style != nullptr) {
+        const auto* ours = dynamic_cast<const StrokeStyle*>(style);
+        if (ours == nullptr)
+            return E_INVALIDARG;
+        request.style = ours->Properties();
+        request.pattern = ours->Pattern();
+    }
+    result = EngineStyle(request);
+    return S_OK;
 }
 
 } // namespace StandIn::D2D::Geometry

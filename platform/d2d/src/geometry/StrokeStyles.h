@@ -7,8 +7,8 @@
 
 namespace StandIn::D2D::Geometry {
 
-// The style's caps, join and miter limit, and its dashes and offset in absolute lengths for the width;
-// no style strokes solid with flat caps and miter joins limited at 10.
-Stroke::Style StrokeStyleFor(ID2D1StrokeStyle* style, double width);
+// The style's caps, join, miter limit, dashes and offset for the width, in absolute lengths; no style
+// strokes with Direct2D's defaults. E_INVALIDARG for a style of another making.
+HRESULT StrokeStyleFor(ID2D1StrokeStyle* style, double width, Stroke::Style& result);
 
 } // namespace StandIn::D2D::Geometry
