@@ -132,7 +132,7 @@ RenderTarget<Interface>::~RenderTarget() = default;
 // --- Failures --------------------------------------------------------------------------------
 
 template <class Interface>
-void RenderTarget<Interface>::Fail(HRESULT hr) const
+void RenderTarget<Interface>::Fail(HRESULT hr)
 {
     if (SUCCEEDED(m_failure) && FAILED(hr)) {
         m_failure = hr;
@@ -392,12 +392,17 @@ void RenderTarget<Interface>::GetTags(D2D1_TAG* tag1, D2D1_TAG* tag2) const
 }
 
 template <class Interface>
+D2D1_DRAWING_STATE_DESCRIPTION RenderTarget<Interface>::DrawingState() const noexcept
+{
+    return {m_antialiasMode, m_textAntialiasMode, m_tag1, m_tag2, m_transform};
+}
+
+template <class Interface>
 void RenderTarget<Interface>::SaveDrawingState(ID2D1DrawingStateBlock* drawingStateBlock) const
 {
     if (drawingStateBlock == nullptr)
         return;
-    const D2D1_DRAWING_STATE_DESCRIPTION description{m_antialiasMode, m_textAntialiasMode, m_tag1, m_tag2,
-                                                     m_transform};
+    const D2D1_DRAWING_STATE_DESCRIPTION description = DrawingState();
     drawingStateBlock->SetDescription(&description);
     drawingStateBlock->SetTextRenderingParams(m_textParams.Peek());
 }
@@ -407,7 +412,7 @@ void RenderTarget<Interface>::RestoreDrawingState(ID2D1DrawingStateBlock* drawin
 {
     if (drawingStateBlock == nullptr)
         return;
-    D2D1_DRAWING_STATE_DESCRIPTION description;
+    D2D1_DRAWING_STATE_DESCRIPTION description = DrawingState();
     drawingStateBlock->GetDescription(&description);
     m_antialiasMode = description.antialiasMode;
     m_textAntialiasMode = description.textAntialiasMode;
