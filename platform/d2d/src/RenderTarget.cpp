@@ -544,6 +544,12 @@ void RenderTarget<Interface>::PushLayer(const D2D1_LAYER_PARAMETERS* layerParame
         Fail(E_INVALIDARG);
         return;
     }
+    const bool inUse = std::any_of(m_pushed.begin(), m_pushed.end(),
+                                   [&](const Pushed& pushed) { return pushed.layerObject.get() == layer; });
+    if (inUse) {
+        Fail(D2DERR_LAYER_ALREADY_IN_USE);
+        return;
+    }
     Pushed pushed;
     pushed.layer = true;
     pushed.layerObject = Reference<ID2D1Layer>::Retain(layer);
