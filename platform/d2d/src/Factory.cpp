@@ -1,4 +1,9 @@
 #include "Factory.h"
+#include "geometry/Geometries.h"
+
+#include "DrawingStateBlock.h"
+#include "StrokeStyle.h"
+#include "WicBitmapRenderTarget.h"
 
 #include <standin/D2DDiagnostics.h>
 #include <standin/MethodGuard.h>
@@ -8,7 +13,6 @@ namespace StandIn::D2D {
 
 namespace {
 
-constexpr FLOAT DefaultDpi = 96.0f;
 
 bool IsFactoryType(D2D1_FACTORY_TYPE type)
 {
@@ -40,54 +44,73 @@ void Factory::GetDesktopDpi(FLOAT* dpiX, FLOAT* dpiY)
         *dpiY = DefaultDpi;
 }
 
-HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F*, ID2D1RectangleGeometry** rectangleGeometry)
+HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** rectangleGeometry)
 {
-    return NotServed("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry);
+    return Creating("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry,
+                    [&] { return Geometry::RectangleGeometry::Create(this, rectangle, rectangleGeometry); });
 }
 
-HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT*,
+HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT* roundedRectangle,
                                                 ID2D1RoundedRectangleGeometry** roundedRectangleGeometry)
 {
-    return NotServed("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry);
+    return Creating("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry, [&] {
+        return Geometry::RoundedRectangleGeometry::Create(this, roundedRectangle, roundedRectangleGeometry);
+    });
 }
 
-HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE*, ID2D1EllipseGeometry** ellipseGeometry)
+HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE* ellipse, ID2D1EllipseGeometry** ellipseGeometry)
 {
-    return NotServed("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry);
+    return Creating("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry,
+                    [&] { return Geometry::EllipseGeometry::Create(this, ellipse, ellipseGeometry); });
 }
 
-HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE, ID2D1Geometry**, UINT32, ID2D1GeometryGroup** geometryGroup)
+HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE fillMode, ID2D1Geometry** geometries, UINT32 geometriesCount,
+                                     ID2D1GeometryGroup** geometryGroup)
 {
-    return NotServed("ID2D1Factory::CreateGeometryGroup", geometryGroup);
+    return Creating("ID2D1Factory::CreateGeometryGroup", geometryGroup, [&] {
+        return Geometry::GeometryGroup::Create(this, fillMode, geometries, geometriesCount, geometryGroup);
+    });
 }
 
-HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry*, const D2D1_MATRIX_3X2_F*,
+HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry* sourceGeometry, const D2D1_MATRIX_3X2_F* transform,
                                            ID2D1TransformedGeometry** transformedGeometry)
 {
-    return NotServed("ID2D1Factory::CreateTransformedGeometry", transformedGeometry);
+    return Creating("ID2D1Factory::CreateTransformedGeometry", transformedGeometry, [&] {
+        return Geometry::TransformedGeometry::Create(this, sourceGeometry, transform, transformedGeometry);
+    });
 }
 
 HRESULT Factory::CreatePathGeometry(ID2D1PathGeometry** pathGeometry)
 {
-    return NotServed("ID2D1Factory::CreatePathGeometry", pathGeometry);
+    return Creating("ID2D1Factory::CreatePathGeometry", pathGeometry,
+                    [&] { return Geometry::PathGeometry::Create(this, pathGeometry); });
 }
 
-HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES*, const FLOAT*, UINT32,
-                                   ID2D1StrokeStyle** strokeStyle)
+HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES* strokeStyleProperties, const FLOAT* dashes,
+                                   UINT32 dashesCount, ID2D1StrokeStyle** strokeStyle)
 {
-    return NotServed("ID2D1Factory::CreateStrokeStyle", strokeStyle);
+    return Creating("ID2D1Factory::CreateStrokeStyle", strokeStyle, [&] {
+        return StrokeStyle::Create(this, strokeStyleProperties, dashes, dashesCount, strokeStyle);
+    });
 }
 
-HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION*, IDWriteRenderingParams*,
+HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION* drawingStateDescription,
+                                         IDWriteRenderingParams* textRenderingParams,
                                          ID2D1DrawingStateBlock** drawingStateBlock)
 {
-    return NotServed("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock);
+    return Creating("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock, [&] {
+        *drawingStateBlock = new DrawingStateBlock(this, drawingStateDescription, textRenderingParams);
+        return S_OK;
+    });
 }
 
-HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap*, const D2D1_RENDER_TARGET_PROPERTIES*,
+HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap* target,
+                                             const D2D1_RENDER_TARGET_PROPERTIES* renderTargetProperties,
                                              ID2D1RenderTarget** renderTarget)
 {
-    return NotServed("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget);
+    return Creating("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget, [&] {
+        return WicBitmapRenderTarget::Create(this, target, renderTargetProperties, renderTarget);
+    });
 }
 
 HRESULT Factory::CreateHwndRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, const D2D1_HWND_RENDER_TARGET_PROPERTIES*,
