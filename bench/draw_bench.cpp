@@ -336,8 +336,8 @@ void CairoClip(benchmark::State& state)
     cairo_set_fill_rule(cairo.cr, CAIRO_FILL_RULE_WINDING);
 }
 
-// Half circles and closed triangles.
-void ApiPaths(benchmark::State& state)
+// Half circles (arcs) or closed triangles (polylines) over the circles' positions.
+void ApiPaths(benchmark::State& state, bool arcs)
 {
     const Shapes& shapes = *TheShapes;
     ApiRoad& api = *TheApi;
@@ -348,7 +348,7 @@ void ApiPaths(benchmark::State& state)
         api.target->BeginDraw();
         for (int i = 0; i < PathCount; ++i) {
             const auto& c = shapes.circles[i];
-            if (i % 2 == 0) {
+            if (arcs) {
                 api.target->DrawArc(D2DArcSegment({c.x - c.r, c.y}, {c.x + c.r, c.y}, {c.r, c.r}, 180.0f,
                                                   D2DArcSegment::SweepDirectionOption::Clockwise),
                                     api.brush, api.solid, LineWidth);
@@ -363,14 +363,14 @@ void ApiPaths(benchmark::State& state)
     }
 }
 
-void CairoPaths(benchmark::State& state)
+void CairoPaths(benchmark::State& state, bool arcs)
 {
     const Shapes& shapes = *TheShapes;
     const CairoRoad& cairo = *TheCairo;
     for (auto _ : state) {
         for (int i = 0; i < PathCount; ++i) {
             const auto& c = shapes.circles[i];
-            if (i % 2 == 0) {
+            if (arcs) {
                 cairo_new_sub_path(cairo.cr);
                 cairo_arc(cairo.cr, c.x, c.y, c.r, std::numbers::pi, 2 * std::numbers::pi);
             } else {
@@ -452,8 +452,10 @@ BENCHMARK(ApiPixelData)->Name("pixel_data/render_context")->Unit(benchmark::kMil
 BENCHMARK(CairoPixelData)->Name("pixel_data/cairo")->Unit(benchmark::kMillisecond);
 BENCHMARK(ApiClip)->Name("clip_circle/render_context")->Unit(benchmark::kMillisecond);
 BENCHMARK(CairoClip)->Name("clip_circle/cairo")->Unit(benchmark::kMillisecond);
-BENCHMARK(ApiPaths)->Name("arcs_polylines/render_context")->Unit(benchmark::kMillisecond);
-BENCHMARK(CairoPaths)->Name("arcs_polylines/cairo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ApiPaths, arcs, true)->Name("arcs/render_context")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CairoPaths, arcs, true)->Name("arcs/cairo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ApiPaths, polylines, false)->Name("polylines/render_context")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CairoPaths, polylines, false)->Name("polylines/cairo")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -483,7 +485,8 @@ int main(int argc, char** argv)
         reporter.PrintRatio("scene", "scene/render_context", "scene/cairo", 1.10);
         reporter.PrintRatio("pixel data", "pixel_data/render_context", "pixel_data/cairo", 1.10);
         reporter.PrintRatio("clip circle", "clip_circle/render_context", "clip_circle/cairo", 1.5);
-        reporter.PrintRatio("arcs and polylines", "arcs_polylines/render_context", "arcs_polylines/cairo", 1.10);
+        reporter.PrintRatio("arcs", "arcs/render_context", "arcs/cairo", 1.10);
+        reporter.PrintRatio("closed polylines", "polylines/render_context", "polylines/cairo", 1.10);
         PrintStrokeAllocations();
         TheShapes = nullptr;
         TheApi = nullptr;
