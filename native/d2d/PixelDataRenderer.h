@@ -16,8 +16,6 @@ public:
     // "D2D1RenderTarget::CreateBitmap failed".
     PixelDataRenderer(RenderTargets::RenderTarget& renderTarget, const Math::Size2D<unsigned int>& imageSize,
                       const D2D1_PIXEL_FORMAT& format, D2D1_BITMAP_INTERPOLATION_MODE interpMode);
-    PixelDataRenderer(const PixelDataRenderer&) = delete;
-    PixelDataRenderer& operator=(const PixelDataRenderer&) = delete;
     // Releases the bitmap, then the render target.
     ~PixelDataRenderer();
 

@@ -12,8 +12,6 @@ class Renderer_Base {
 public:
     Renderer_Base(const D2DFactory& d2dFactory, const RenderTargets::RenderTarget& renderTarget,
                   const COM::Interface<ID2D1Brush>& brush);
-    Renderer_Base(const Renderer_Base&) = delete;
-    Renderer_Base& operator=(const Renderer_Base&) = delete;
     // Releases the brush, then the target, then the factory.
     virtual ~Renderer_Base();
 

@@ -1,6 +1,7 @@
 #include "Geometry_Base.h"
 
 #include "native/com/COMUtils.h"
+#include "native/d2d/OptionalArgument.h"
 #include "native/d2d/RawPointer.h"
 
 namespace Implementation::D2D::Geometries {
@@ -26,20 +27,7 @@ constexpr const wchar_t* SimplifyFailed = L"D2D::Geometry_Base<TGeometryInterfac
 constexpr const wchar_t* TessellateFailed = L"D2D::Geometry_Base<TGeometryInterface>::Tessallate failed";
 constexpr const wchar_t* WidenFailed = L"D2D::Geometry_Base<TGeometryInterface>::Widen failed";
 
-// A transform passed by address, or NULL when the overload has none.
-class TransformArgument {
-public:
-    explicit TransformArgument(const Math::Matrix<float, 3, 2>* matrix) noexcept : m_present(matrix != nullptr)
-    {
-        if (m_present)
-            m_transform = Math::ConvertToD2D1Matrix(*matrix);
-    }
-    const D2D1_MATRIX_3X2_F* get() const noexcept { return m_present ? &m_transform : nullptr; }
-
-private:
-    bool m_present;
-    D2D1_MATRIX_3X2_F m_transform{};
-};
+using TransformArgument = OptionalArgument<D2D1_MATRIX_3X2_F>;
 
 } // namespace
 
@@ -66,9 +54,7 @@ ID2D1Geometry* Geometry_Base<T>::typed_interface() const noexcept
 template <class T>
 Interface<ID2D1Geometry> Geometry_Base<T>::ComInterface() const
 {
-    Interface<ID2D1Geometry> copy;
-    copy.set(typed_interface());
-    return copy;
+    return Interface<ID2D1Geometry>(this->GetInterface());
 }
 
 // The full forms: counted copies of the sink and the other geometry live only for the call, so a

@@ -66,9 +66,7 @@ ID2D1SimplifiedGeometrySink* SimplifiedGeometrySink_Base<T>::typed_interface() c
 template <class T>
 COM::Interface<ID2D1SimplifiedGeometrySink> SimplifiedGeometrySink_Base<T>::ComInterface() const
 {
-    COM::Interface<ID2D1SimplifiedGeometrySink> copy;
-    copy.set(typed_interface());
-    return copy;
+    return COM::Interface<ID2D1SimplifiedGeometrySink>(this->GetInterface());
 }
 
 template <class T>
