@@ -5,6 +5,7 @@
 #include "Combination.h"
 #include "Conversions.h"
 #include "Flattening.h"
+#include "Joins.h"
 #include "Measures.h"
 #include "Relation.h"
 #include "Simplification.h"
@@ -14,6 +15,7 @@
 
 #include <standin/MethodGuard.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace StandIn::D2D::Geometry {
@@ -232,10 +234,15 @@ void GeometryObject<Interface>::AppendFillPath(cairo_t* cr) const
 }
 
 template <class Interface>
-void GeometryObject<Interface>::AppendStrokePath(cairo_t* cr) const
+D2D::Shape GeometryObject<Interface>::StrokedShape() const
 {
-    if (SUCCEEDED(Usable()))
-        AppendStroked(cr, Figures());
+    Path figures = SUCCEEDED(Usable()) ? Figures() : Path{};
+    const bool open = std::any_of(figures.figures.begin(), figures.figures.end(), [](const Figure& figure) {
+        const std::vector<Figure> pieces = StrokedPieces(figure);
+        return std::any_of(pieces.begin(), pieces.end(), [](const Figure& piece) { return !piece.closed; });
+    });
+    const double sharpest = SharpestJoin(figures);
+    return {[figures = std::move(figures)](cairo_t* cr) { AppendStroked(cr, figures); }, open, sharpest};
 }
 
 template <class Interface>

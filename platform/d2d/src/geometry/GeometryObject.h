@@ -47,7 +47,7 @@ public:
 
     // For the render target: a geometry that cannot be used yet (an unclosed path) has no figures.
     void AppendFillPath(cairo_t* cr) const override;
-    void AppendStrokePath(cairo_t* cr) const override;
+    D2D::Shape StrokedShape() const override;
     D2D1_FILL_MODE FillMode() const override;
 };
 

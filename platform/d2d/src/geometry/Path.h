@@ -57,4 +57,8 @@ struct Path {
 // The end point of a curve.
 Point EndOf(const Curve& curve);
 
+// What of a figure is stroked: the figure itself when every segment is, else the open runs between its
+// unstroked segments (a closed figure's closing line among them, its runs joined across the start).
+std::vector<Figure> StrokedPieces(const Figure& figure);
+
 } // namespace StandIn::D2D::Geometry

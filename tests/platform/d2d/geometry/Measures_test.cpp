@@ -2,6 +2,7 @@
 
 #include "d2d/src/geometry/Bounds.h"
 #include "d2d/src/geometry/FigureArea.h"
+#include "d2d/src/geometry/Joins.h"
 #include "d2d/src/geometry/Measures.h"
 #include "d2d/src/geometry/Simplification.h"
 #include "d2d/src/geometry/Transforming.h"
@@ -197,6 +198,34 @@ TEST(GeometryMeasures, ContainsPointsWithinTheTolerance)
     auto square = FlatStroke;
     square.endCap = StandIn::D2D::Stroke::Cap::Square;
     EXPECT_TRUE(StrokeContains(line, {103, 0}, 10, square, 0.01));
+}
+
+TEST(GeometryMeasures, TheSharpestJoinIsFoundBetweenSegments)
+{
+    struct Case {
+        const char* name;
+        Path path;
+        double angle;
+    } const cases[] = {
+        {"ellipse", EllipsePath({{0, 0}, 30, 20}), Pi},
+        {"rectangle", RectanglePath({0, 0, 10, 5}), Pi / 2},
+        {"rounded rectangle", RoundedRectanglePath({0, 0, 10, 5}, 2, 1), Pi},
+        {"arc", ArcPath({0, 0}, {{10, 0}, 5, 5, 0, true, false}), Pi},
+        {"triangle", OneFigure({0, 0}, {Line{{10, 0}}, Line{{0, 10}}}, true), Pi / 4},
+        {"reversal", OneFigure({0, 0}, {Line{{10, 0}}, Line{{5, 0}}}, false), 0},
+        {"closing point of a polyline that repeats its start",
+         OneFigure({0, 0}, {Line{{0, 0}}, Line{{10, 0}}, Line{{10, 10}}}, true), Pi / 4},
+        {"arc running on into a line", OneFigure({0, 0}, {Arc{{10, 0}, 5, 5, 0, true, false}, Line{{10, 10}}}, false), Pi},
+        {"arc turning into a line", OneFigure({0, 0}, {Arc{{10, 0}, 5, 5, 0, true, false}, Line{{20, 0}}}, false), Pi / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(SharpestJoin(c.path), c.angle, 1e-9);
+    }
+    // No join across an unstroked segment.
+    Path gap = OneFigure({0, 0}, {Line{{10, 0}}, Line{{0, 1}}, Line{{10, 1}}}, false);
+    gap.figures.front().segments[1].stroked = false;
+    EXPECT_NEAR(SharpestJoin(gap), Pi, 1e-9);
 }
 
 TEST(GeometrySimplification, SimplifyKeepsFiguresWithCubicsOrLines)
