@@ -21,7 +21,7 @@ double AngleBetween(Point u, Point v) { return std::atan2(u.x * v.y - u.y * v.x,
 
 } // namespace
 
-CentredArc::CentredArc(Point from, const Arc& arc) : m_from(from), m_to(arc.to)
+CentredArc::CentredArc(Point from, const Arc& arc) : m_to(arc.to)
 {
     if (from.x == arc.to.x && from.y == arc.to.y) {
         m_empty = true;
@@ -98,10 +98,8 @@ std::vector<Point> CentredArc::Flattened(double tolerance) const
 
 std::vector<Cubic> CentredArc::Cubics() const
 {
-    if (m_empty)
+    if (m_empty || m_line)
         return {};
-    if (m_line)
-        return {{m_from, m_to, m_to}};
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(m_sweep) / (Pi / 2) - 1e-9)));
     const double span = m_sweep / pieces;
     // The control arm that makes a cubic meet the circle's midpoint.

@@ -9,6 +9,13 @@ Point EndOf(const Curve& curve)
     return std::visit([](const auto& c) { return c.to; }, curve);
 }
 
+Cubic Raised(Point from, const Quadratic& q)
+{
+    return {{from.x + 2.0 / 3 * (q.control.x - from.x), from.y + 2.0 / 3 * (q.control.y - from.y)},
+            {q.to.x + 2.0 / 3 * (q.control.x - q.to.x), q.to.y + 2.0 / 3 * (q.control.y - q.to.y)},
+            q.to};
+}
+
 std::vector<Figure> StrokedPieces(const Figure& figure)
 {
     const auto unstroked = [](const Segment& s) { return !s.stroked; };

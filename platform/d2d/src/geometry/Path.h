@@ -56,6 +56,8 @@ struct Path {
 
 // The end point of a curve.
 Point EndOf(const Curve& curve);
+// The cubic that traces the same curve as a quadratic from `from`.
+Cubic Raised(Point from, const Quadratic& quadratic);
 
 // What of a figure is stroked: the figure itself when every segment is, else the open runs between its
 // unstroked segments (a closed figure's closing line among them, its runs joined across the start).

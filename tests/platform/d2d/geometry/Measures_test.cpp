@@ -228,6 +228,28 @@ TEST(GeometryMeasures, TheSharpestJoinIsFoundBetweenSegments)
     EXPECT_NEAR(SharpestJoin(gap), Pi, 1e-9);
 }
 
+TEST(GeometryMeasures, UnstrokedSegmentsSplitTheStroke)
+{
+    // A closed square with its right side unstroked strokes as one open run from (10, 10) round to (10, 0).
+    Path square = RectanglePath({0, 0, 10, 10});
+    Figure& figure = square.figures.front();
+    figure.segments[1].stroked = false;
+    const std::vector<Figure> pieces = StrokedPieces(figure);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FALSE(pieces.front().closed);
+    EXPECT_EQ(pieces.front().start.x, 10);
+    EXPECT_EQ(pieces.front().start.y, 10);
+    ASSERT_EQ(pieces.front().segments.size(), 3u);
+    EXPECT_EQ(EndOf(pieces.front().segments.back().curve).x, 10);
+    EXPECT_EQ(EndOf(pieces.front().segments.back().curve).y, 0);
+    EXPECT_NEAR(Length(square, 0.25), 40, 1e-9);
+
+    figure.closed = false;
+    figure.segments[0].stroked = false;
+    EXPECT_EQ(StrokedPieces(figure).size(), 1u);
+    EXPECT_EQ(StrokedPieces(figure).front().start.y, 10);
+}
+
 TEST(GeometrySimplification, SimplifyKeepsFiguresWithCubicsOrLines)
 {
     const Path ellipse = EllipsePath({{0, 0}, 30, 20});
