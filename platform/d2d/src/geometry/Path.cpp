@@ -19,14 +19,15 @@ Cubic Raised(Point from, const Quadratic& q)
 std::vector<Figure> StrokedPieces(const Figure& figure)
 {
     const auto unstroked = [](const Segment& s) { return !s.stroked; };
-    if (std::none_of(figure.segments.begin(), figure.segments.end(), unstroked))
+    const bool closingGap = figure.closed && !figure.closingStroked;
+    if (std::none_of(figure.segments.begin(), figure.segments.end(), unstroked) && !closingGap)
         return {figure};
     std::vector<Segment> segments = figure.segments;
     std::vector<Point> starts{figure.start};
     for (const Segment& segment : segments)
         starts.push_back(EndOf(segment.curve));
     if (figure.closed)
-        segments.push_back({Line{figure.start}, true});
+        segments.push_back({Line{figure.start}, figure.closingStroked});
     // A closed figure is walked from its first gap round to it, so no run is cut at the start.
     const size_t n = segments.size();
     const size_t first = figure.closed ? static_cast<size_t>(std::find_if(segments.begin(), segments.end(), unstroked) -

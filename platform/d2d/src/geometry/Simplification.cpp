@@ -67,7 +67,7 @@ Path Simplify(const Path& path, Simplification option, double tolerance)
     const double usable = UsableTolerance(tolerance);
     Path result{{}, path.fill, {}};
     for (const Figure& figure : path.figures) {
-        Figure simple{figure.start, {}, figure.filled, figure.closed};
+        Figure simple{figure.start, {}, figure.filled, figure.closed, figure.closingStroked};
         Point from = figure.start;
         for (const Segment& segment : figure.segments) {
             if (option == Simplification::Lines)
