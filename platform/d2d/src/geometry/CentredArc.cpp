@@ -58,6 +58,8 @@ CentredArc::CentredArc(Point from, const Arc& arc) : m_to(arc.to)
         m_sweep += 2 * Pi;
     else if (!arc.clockwise && m_sweep > 0)
         m_sweep -= 2 * Pi;
+    // Radii or points too large to square leave no ellipse to follow.
+    m_line = !std::isfinite(m_sweep) || !std::isfinite(m_centre.x) || !std::isfinite(m_centre.y);
 }
 
 Point CentredArc::At(double angle) const

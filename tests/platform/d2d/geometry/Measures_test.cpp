@@ -100,6 +100,8 @@ TEST(GeometryMeasures, ArcsFollowTheEndpointForm)
         EXPECT_NEAR(box.bottom, c.bottom, 1e-9);
     }
     EXPECT_NEAR(Length(ArcPath({0, 0}, {{10, 0}, 0, 10, 0, true, false}), 0.25), 10, 1e-12);
+    // Radii too large to square are as good as a line.
+    EXPECT_NEAR(Length(ArcPath({0, 0}, {{10, 0}, 1e300, 1e300, 0, true, false}), 0.25), 10, 1e-12);
     EXPECT_NEAR(Area(OneFigure({0, 0}, {Arc{{10, 0}, 1, 1, 0, true, false}}, true), 0.001), 12.5 * Pi, 0.05);
 
     // Half an ellipse of radii 20 and 10 over a vertical chord of 40: turned 90 degrees it reaches 10 to the right;
