@@ -11,6 +11,7 @@
 #include "Simplification.h"
 #include "SinkWriter.h"
 #include "StrokeStyles.h"
+#include "Tessellation.h"
 #include "Transforming.h"
 
 #include <standin/MethodGuard.h>
@@ -145,9 +146,19 @@ HRESULT GeometryObject<Interface>::Simplify(D2D1_GEOMETRY_SIMPLIFICATION_OPTION 
 }
 
 template <class Interface>
-HRESULT GeometryObject<Interface>::Tessellate(const D2D1_MATRIX_3X2_F*, FLOAT, ID2D1TessellationSink*) const
+HRESULT GeometryObject<Interface>::Tessellate(const D2D1_MATRIX_3X2_F* worldTransform, FLOAT flatteningTolerance,
+                                              ID2D1TessellationSink* tessellationSink) const
 {
-    return Guarded("ID2D1Geometry::Tessellate", [] { return E_NOTIMPL; });
+    return Serve("ID2D1Geometry::Tessellate", *this, worldTransform, [&](const Path& figures) -> HRESULT {
+        if (tessellationSink == nullptr)
+            return E_INVALIDARG;
+        std::vector<D2D1_TRIANGLE> triangles;
+        for (const Triangle& t : Tessellated(figures, flatteningTolerance))
+            triangles.push_back({ToD2D(t.a), ToD2D(t.b), ToD2D(t.c)});
+        if (!triangles.empty())
+            tessellationSink->AddTriangles(triangles.data(), static_cast<UINT32>(triangles.size()));
+        return S_OK;
+    });
 }
 
 template <class Interface>

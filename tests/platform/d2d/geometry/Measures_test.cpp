@@ -5,6 +5,7 @@
 #include "d2d/src/geometry/Joins.h"
 #include "d2d/src/geometry/Measures.h"
 #include "d2d/src/geometry/Simplification.h"
+#include "d2d/src/geometry/Tessellation.h"
 #include "d2d/src/geometry/Transforming.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,30 @@ TEST(GeometryMeasures, UnstrokedSegmentsSplitTheStroke)
     figure.segments[0].stroked = false;
     EXPECT_EQ(StrokedPieces(figure).size(), 1u);
     EXPECT_EQ(StrokedPieces(figure).front().start.y, 10);
+}
+
+double TriangleArea(const Triangle& t)
+{
+    return std::abs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) / 2;
+}
+
+TEST(GeometrySimplification, TessellationCoversTheFilledAreaOnce)
+{
+    const std::vector<Triangle> square = Tessellated(RectanglePath({0, 0, 10, 20}), 0.25);
+    EXPECT_EQ(square.size(), 2u);
+    Path rings = GroupPath(FillMode::Alternate, {Circle(0, 0, 20), Circle(0, 0, 10)});
+    Path bow = OneFigure({0, 0}, {Line{{10, 10}}, Line{{10, 0}}, Line{{0, 10}}}, true);
+    for (const Path& path : {RectanglePath({0, 0, 10, 20}), Circle(5, 5, 30), rings, bow}) {
+        double covered = 0;
+        for (const Triangle& triangle : Tessellated(path, 0.25))
+            covered += TriangleArea(triangle);
+        EXPECT_NEAR(covered, Area(path, 0.25), 1e-6 * std::max(1.0, covered));
+    }
+    rings.fill = FillMode::Winding;
+    double covered = 0;
+    for (const Triangle& triangle : Tessellated(rings, 0.01))
+        covered += TriangleArea(triangle);
+    EXPECT_NEAR(covered, 400 * Pi, 0.5);
 }
 
 TEST(GeometrySimplification, SimplifyKeepsFiguresWithCubicsOrLines)
