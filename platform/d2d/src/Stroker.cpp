@@ -19,8 +19,9 @@ constexpr cairo_line_cap_t cairoCaps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQ
 constexpr cairo_line_join_t cairoJoins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_BEVEL, CAIRO_LINE_JOIN_ROUND,
                                             CAIRO_LINE_JOIN_MITER};
 
-// Cairo flattens within this many device pixels by default.
-constexpr double DeviceTolerance = 0.1;
+// The outline's curves and round parts are flattened within this many device pixels, finer than
+// Cairo's default of 0.1, as the polygons are filled where Cairo would draw exact arcs.
+constexpr double DeviceTolerance = 0.02;
 
 double MiterLimit(const D2D1_STROKE_STYLE_PROPERTIES& style)
 {
@@ -80,6 +81,7 @@ std::vector<Engine::Figure> FlatFigures(cairo_t* cr, const Shape& shape)
 {
     cairo_new_path(cr);
     shape.append(cr);
+    cairo_set_tolerance(cr, DeviceTolerance);
     const CairoPath path(cairo_copy_path_flat(cr));
     cairo_new_path(cr);
     std::vector<Engine::Figure> figures;
