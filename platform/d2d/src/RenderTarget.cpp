@@ -733,8 +733,7 @@ void RenderTarget<Interface>::DrawGeometry(ID2D1Geometry* geometry, ID2D1Brush* 
     const auto* source = dynamic_cast<const GeometrySource*>(geometry);
     if (source == nullptr)
         return Fail(geometry == nullptr ? E_INVALIDARG : D2DERR_WRONG_FACTORY);
-    StrokeShape(Shape::Figures([source](cairo_t* cr) { source->AppendStrokePath(cr); }), brush, strokeWidth,
-                strokeStyle);
+    StrokeShape(source->StrokedShape(), brush, strokeWidth, strokeStyle);
 }
 
 template <class Interface>
