@@ -143,4 +143,10 @@ struct JxrFile {
 };
 std::optional<JxrFile> DecodeJxr(Bytes bytes);
 
+// Where a TIFF or JPEG XR file ends by its own structure: past the last of its directories, their
+// values stored apart and the data their offset tags point at (strips, tiles, the image and alpha
+// planes); nullopt when the structure cannot be read within the bytes.
+std::optional<std::size_t> TiffFileEnd(Bytes bytes);
+std::optional<std::size_t> JxrFileEnd(Bytes bytes);
+
 } // namespace Testing::Decoders

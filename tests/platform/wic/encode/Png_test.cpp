@@ -2,6 +2,9 @@
 
 #include "support/Decoders.h"
 
+#include <standin/Diagnostics.h>
+#include <standin/Faults.h>
+
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -192,11 +195,13 @@ TEST_F(PngTest, AFewColoursBecomeAnExactPalette)
 
 TEST_F(PngTest, PixelsLeftInTheFramesOwnFormatAreReadFromTheBitmapsMemory)
 {
-    // 2048 x 64 BGRA encoded without conversion: the output equals the one from a plain copy of the
-    // same pixels through WritePixels.
+    // 2048 x 64 BGRA encoded without conversion, while the bitmap's CopyPixels would fail: the
+    // encoder reads the pixels through a lock, and its output equals the one from WritePixels.
     const Pixels pixels = Pattern(2048, 64, GUID_WICPixelFormat32bppBGRA);
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
+    StandIn::Diagnostics::FailNext("IWICBitmap::CopyPixels", E_FAIL);
     const Encoded fromSource = Encode(bitmap.get(), {GUID_ContainerFormatPng, {}});
+    EXPECT_EQ(StandIn::TakeFault("IWICBitmap::CopyPixels"), E_FAIL) << "the pixels were copied out";
     ASSERT_EQ(fromSource.hr, S_OK);
     std::vector<BYTE> buffer(1 << 22);
     const Reference<IWICStream> stream = MemoryStream(buffer);
