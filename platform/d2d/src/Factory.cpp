@@ -1,5 +1,9 @@
 #include "Factory.h"
 
+#include "DrawingStateBlock.h"
+#include "StrokeStyle.h"
+#include "WicBitmapRenderTarget.h"
+
 #include <standin/D2DDiagnostics.h>
 #include <standin/MethodGuard.h>
 #include <standin/Reference.h>
@@ -8,7 +12,6 @@ namespace StandIn::D2D {
 
 namespace {
 
-constexpr FLOAT DefaultDpi = 96.0f;
 
 bool IsFactoryType(D2D1_FACTORY_TYPE type)
 {
@@ -72,22 +75,31 @@ HRESULT Factory::CreatePathGeometry(ID2D1PathGeometry** pathGeometry)
     return NotServed("ID2D1Factory::CreatePathGeometry", pathGeometry);
 }
 
-HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES*, const FLOAT*, UINT32,
-                                   ID2D1StrokeStyle** strokeStyle)
+HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES* strokeStyleProperties, const FLOAT* dashes,
+                                   UINT32 dashesCount, ID2D1StrokeStyle** strokeStyle)
 {
-    return NotServed("ID2D1Factory::CreateStrokeStyle", strokeStyle);
+    return Creating("ID2D1Factory::CreateStrokeStyle", strokeStyle, [&] {
+        return StrokeStyle::Create(this, strokeStyleProperties, dashes, dashesCount, strokeStyle);
+    });
 }
 
-HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION*, IDWriteRenderingParams*,
+HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION* drawingStateDescription,
+                                         IDWriteRenderingParams* textRenderingParams,
                                          ID2D1DrawingStateBlock** drawingStateBlock)
 {
-    return NotServed("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock);
+    return Creating("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock, [&] {
+        *drawingStateBlock = new DrawingStateBlock(this, drawingStateDescription, textRenderingParams);
+        return S_OK;
+    });
 }
 
-HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap*, const D2D1_RENDER_TARGET_PROPERTIES*,
+HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap* target,
+                                             const D2D1_RENDER_TARGET_PROPERTIES* renderTargetProperties,
                                              ID2D1RenderTarget** renderTarget)
 {
-    return NotServed("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget);
+    return Creating("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget, [&] {
+        return WicBitmapRenderTarget::Create(this, target, renderTargetProperties, renderTarget);
+    });
 }
 
 HRESULT Factory::CreateHwndRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, const D2D1_HWND_RENDER_TARGET_PROPERTIES*,

@@ -6,8 +6,22 @@
 
 namespace StandIn::D2D {
 
-// Direct2D's factory. Choices of this stand-in: 96 DPI desktop; the factory type only records the
-// caller's threading promise (no Direct2D object here shares mutable state between threads).
+// Direct2D's factory. Choices of this stand-in:
+// - 96 DPI desktop; a resolution of 0 by 0 (targets, bitmaps, SetDpi) means 96.
+// - Render targets draw in software over Cairo: WIC bitmap targets over 32bppPBGRA and 32bppBGR
+//   bitmaps of up to 32767 pixels a side (a write lock on the bitmap from BeginDraw to EndDraw), and
+//   compatible targets; DC, HWND and DXGI targets answer E_NOTIMPL.
+// - Bitmaps of up to 16384 pixels a side (GetMaximumBitmapSize); gradients interpolate in the stored
+//   (gamma 2.2) space whatever the gamma; a bitmap brush extends both ways by its horizontal mode.
+// - Strokes: Cairo strokes where it draws as Direct2D does; triangle caps, differing caps and clipped
+//   miters are drawn by filling the outline of the stroke engine.
+// - Drawing failures are recorded and reported by the next EndDraw or Flush; an injected EndDraw
+//   fault leaves the frame open. Meshes, glyph runs and geometries are not served yet: CreateMesh
+//   and the geometry creators answer E_NOTIMPL, FillMesh and DrawGlyphRun record E_NOTIMPL, and
+//   DrawGeometry and FillGeometry record D2DERR_WRONG_FACTORY for a geometry that is not this
+//   stand-in's.
+// - The factory type only records the caller's threading promise; a render target and its
+//   resources are used by one thread at a time.
 class Factory final : public Object<ID2D1Factory> {
 public:
     Factory(D2D1_FACTORY_TYPE type, D2D1_DEBUG_LEVEL debugLevel) noexcept;
