@@ -1,4 +1,5 @@
 #include "Factory.h"
+#include "geometry/Geometries.h"
 
 #include "DrawingStateBlock.h"
 #include "StrokeStyle.h"
@@ -43,36 +44,46 @@ void Factory::GetDesktopDpi(FLOAT* dpiX, FLOAT* dpiY)
         *dpiY = DefaultDpi;
 }
 
-HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F*, ID2D1RectangleGeometry** rectangleGeometry)
+HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** rectangleGeometry)
 {
-    return NotServed("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry);
+    return Creating("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry,
+                    [&] { return Geometry::RectangleGeometry::Create(this, rectangle, rectangleGeometry); });
 }
 
-HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT*,
+HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT* roundedRectangle,
                                                 ID2D1RoundedRectangleGeometry** roundedRectangleGeometry)
 {
-    return NotServed("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry);
+    return Creating("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry, [&] {
+        return Geometry::RoundedRectangleGeometry::Create(this, roundedRectangle, roundedRectangleGeometry);
+    });
 }
 
-HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE*, ID2D1EllipseGeometry** ellipseGeometry)
+HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE* ellipse, ID2D1EllipseGeometry** ellipseGeometry)
 {
-    return NotServed("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry);
+    return Creating("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry,
+                    [&] { return Geometry::EllipseGeometry::Create(this, ellipse, ellipseGeometry); });
 }
 
-HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE, ID2D1Geometry**, UINT32, ID2D1GeometryGroup** geometryGroup)
+HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE fillMode, ID2D1Geometry** geometries, UINT32 geometriesCount,
+                                     ID2D1GeometryGroup** geometryGroup)
 {
-    return NotServed("ID2D1Factory::CreateGeometryGroup", geometryGroup);
+    return Creating("ID2D1Factory::CreateGeometryGroup", geometryGroup, [&] {
+        return Geometry::GeometryGroup::Create(this, fillMode, geometries, geometriesCount, geometryGroup);
+    });
 }
 
-HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry*, const D2D1_MATRIX_3X2_F*,
+HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry* sourceGeometry, const D2D1_MATRIX_3X2_F* transform,
                                            ID2D1TransformedGeometry** transformedGeometry)
 {
-    return NotServed("ID2D1Factory::CreateTransformedGeometry", transformedGeometry);
+    return Creating("ID2D1Factory::CreateTransformedGeometry", transformedGeometry, [&] {
+        return Geometry::TransformedGeometry::Create(this, sourceGeometry, transform, transformedGeometry);
+    });
 }
 
 HRESULT Factory::CreatePathGeometry(ID2D1PathGeometry** pathGeometry)
 {
-    return NotServed("ID2D1Factory::CreatePathGeometry", pathGeometry);
+    return Creating("ID2D1Factory::CreatePathGeometry", pathGeometry,
+                    [&] { return Geometry::PathGeometry::Create(this, pathGeometry); });
 }
 
 HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES* strokeStyleProperties, const FLOAT* dashes,

@@ -112,24 +112,6 @@ std::vector<Engine::Figure> FlatFigures(cairo_t* cr, const Shape& shape)
     return figures;
 }
 
-// The engine's style for the request: absolute dash lengths and offset.
-Engine::Style EngineStyle(const StrokeRequest& request)
-{
-    const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
-    Engine::Style engine{static_cast<Engine::Cap>(style.startCap),
-                         static_cast<Engine::Cap>(style.endCap),
-                         static_cast<Engine::Cap>(style.dashCap),
-                         static_cast<Engine::Join>(style.lineJoin),
-                         MiterLimit(style),
-                         {},
-                         style.dashOffset * request.width};
-    if (Dashed(request)) {
-        for (double dash : request.pattern)
-            engine.dashes.push_back(dash * request.width);
-    }
-    return engine;
-}
-
 // Device pixels per user unit, roughly: the square root of the transform's area scale.
 double UserTolerance(cairo_t* cr)
 {
@@ -156,6 +138,23 @@ void StrokeWithEngine(cairo_t* cr, const Shape& shape, const StrokeRequest& requ
 }
 
 } // namespace
+
+Stroke::Style EngineStyle(const StrokeRequest& request)
+{
+    const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
+    Stroke::Style engine{static_cast<Stroke::Cap>(style.startCap),
+                         static_cast<Stroke::Cap>(style.endCap),
+                         static_cast<Stroke::Cap>(style.dashCap),
+                         static_cast<Stroke::Join>(style.lineJoin),
+                         MiterLimit(style),
+                         {},
+                         style.dashOffset * request.width};
+    if (Dashed(request)) {
+        for (double dash : request.pattern)
+            engine.dashes.push_back(dash * request.width);
+    }
+    return engine;
+}
 
 bool CairoStrokes(const Shape& shape, const StrokeRequest& request)
 {

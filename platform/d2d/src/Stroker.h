@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Shape.h"
+#include "stroke/StrokeOutline.h"
 
 #include <d2d1.h>
 
@@ -20,6 +21,9 @@ struct StrokeRequest {
 // distance from a join to its miter's tip to half the width (below 1 it acts as 1); that is the
 // ratio Cairo limits too.
 void StrokeShape(cairo_t* cr, const Shape& shape, const StrokeRequest& request);
+
+// The stroke engine's style for the request: absolute dash lengths and offset.
+Stroke::Style EngineStyle(const StrokeRequest& request);
 
 // Whether Cairo's own stroke draws the request exactly (the parts Cairo lacks: triangle caps, caps
 // that differ, clipped miters).
