@@ -1,4 +1,9 @@
 #include "Factory.h"
+#include "geometry/Geometries.h"
+
+#include "DrawingStateBlock.h"
+#include "StrokeStyle.h"
+#include "WicBitmapRenderTarget.h"
 
 #include <standin/D2DDiagnostics.h>
 #include <standin/MethodGuard.h>
@@ -8,7 +13,6 @@ namespace StandIn::D2D {
 
 namespace {
 
-constexpr FLOAT DefaultDpi = 96.0f;
 
 bool IsFactoryType(D2D1_FACTORY_TYPE type)
 {
@@ -16,6 +20,13 @@ bool IsFactoryType(D2D1_FACTORY_TYPE type)
 }
 
 bool IsDebugLevel(D2D1_DEBUG_LEVEL level) { return level <= D2D1_DEBUG_LEVEL_INFORMATION; }
+
+// A creator this stand-in does not serve (yet): the out pointer is emptied, E_NOTIMPL.
+template <class T>
+HRESULT NotServed(std::string_view method, T** out)
+{
+    return Creating(method, out, [] { return E_NOTIMPL; });
+}
 
 } // namespace
 
@@ -31,6 +42,92 @@ void Factory::GetDesktopDpi(FLOAT* dpiX, FLOAT* dpiY)
         *dpiX = DefaultDpi;
     if (dpiY != nullptr)
         *dpiY = DefaultDpi;
+}
+
+HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** rectangleGeometry)
+{
+    return Creating("ID2D1Factory::CreateRectangleGeometry", rectangleGeometry,
+                    [&] { return Geometry::RectangleGeometry::Create(this, rectangle, rectangleGeometry); });
+}
+
+HRESULT Factory::CreateRoundedRectangleGeometry(const D2D1_ROUNDED_RECT* roundedRectangle,
+                                                ID2D1RoundedRectangleGeometry** roundedRectangleGeometry)
+{
+    return Creating("ID2D1Factory::CreateRoundedRectangleGeometry", roundedRectangleGeometry, [&] {
+        return Geometry::RoundedRectangleGeometry::Create(this, roundedRectangle, roundedRectangleGeometry);
+    });
+}
+
+HRESULT Factory::CreateEllipseGeometry(const D2D1_ELLIPSE* ellipse, ID2D1EllipseGeometry** ellipseGeometry)
+{
+    return Creating("ID2D1Factory::CreateEllipseGeometry", ellipseGeometry,
+                    [&] { return Geometry::EllipseGeometry::Create(this, ellipse, ellipseGeometry); });
+}
+
+HRESULT Factory::CreateGeometryGroup(D2D1_FILL_MODE fillMode, ID2D1Geometry** geometries, UINT32 geometriesCount,
+                                     ID2D1GeometryGroup** geometryGroup)
+{
+    return Creating("ID2D1Factory::CreateGeometryGroup", geometryGroup, [&] {
+        return Geometry::GeometryGroup::Create(this, fillMode, geometries, geometriesCount, geometryGroup);
+    });
+}
+
+HRESULT Factory::CreateTransformedGeometry(ID2D1Geometry* sourceGeometry, const D2D1_MATRIX_3X2_F* transform,
+                                           ID2D1TransformedGeometry** transformedGeometry)
+{
+    return Creating("ID2D1Factory::CreateTransformedGeometry", transformedGeometry, [&] {
+        return Geometry::TransformedGeometry::Create(this, sourceGeometry, transform, transformedGeometry);
+    });
+}
+
+HRESULT Factory::CreatePathGeometry(ID2D1PathGeometry** pathGeometry)
+{
+    return Creating("ID2D1Factory::CreatePathGeometry", pathGeometry,
+                    [&] { return Geometry::PathGeometry::Create(this, pathGeometry); });
+}
+
+HRESULT Factory::CreateStrokeStyle(const D2D1_STROKE_STYLE_PROPERTIES* strokeStyleProperties, const FLOAT* dashes,
+                                   UINT32 dashesCount, ID2D1StrokeStyle** strokeStyle)
+{
+    return Creating("ID2D1Factory::CreateStrokeStyle", strokeStyle, [&] {
+        return StrokeStyle::Create(this, strokeStyleProperties, dashes, dashesCount, strokeStyle);
+    });
+}
+
+HRESULT Factory::CreateDrawingStateBlock(const D2D1_DRAWING_STATE_DESCRIPTION* drawingStateDescription,
+                                         IDWriteRenderingParams* textRenderingParams,
+                                         ID2D1DrawingStateBlock** drawingStateBlock)
+{
+    return Creating("ID2D1Factory::CreateDrawingStateBlock", drawingStateBlock, [&] {
+        *drawingStateBlock = new DrawingStateBlock(this, drawingStateDescription, textRenderingParams);
+        return S_OK;
+    });
+}
+
+HRESULT Factory::CreateWicBitmapRenderTarget(IWICBitmap* target,
+                                             const D2D1_RENDER_TARGET_PROPERTIES* renderTargetProperties,
+                                             ID2D1RenderTarget** renderTarget)
+{
+    return Creating("ID2D1Factory::CreateWicBitmapRenderTarget", renderTarget, [&] {
+        return WicBitmapRenderTarget::Create(this, target, renderTargetProperties, renderTarget);
+    });
+}
+
+HRESULT Factory::CreateHwndRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, const D2D1_HWND_RENDER_TARGET_PROPERTIES*,
+                                        ID2D1HwndRenderTarget** hwndRenderTarget)
+{
+    return NotServed("ID2D1Factory::CreateHwndRenderTarget", hwndRenderTarget);
+}
+
+HRESULT Factory::CreateDxgiSurfaceRenderTarget(IDXGISurface*, const D2D1_RENDER_TARGET_PROPERTIES*,
+                                               ID2D1RenderTarget** renderTarget)
+{
+    return NotServed("ID2D1Factory::CreateDxgiSurfaceRenderTarget", renderTarget);
+}
+
+HRESULT Factory::CreateDCRenderTarget(const D2D1_RENDER_TARGET_PROPERTIES*, ID2D1DCRenderTarget** dcRenderTarget)
+{
+    return NotServed("ID2D1Factory::CreateDCRenderTarget", dcRenderTarget);
 }
 
 bool DescribeFactory(ID2D1Factory* factory, D2D1_FACTORY_TYPE* type, D2D1_DEBUG_LEVEL* debugLevel)

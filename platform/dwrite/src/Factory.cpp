@@ -1,9 +1,12 @@
 #include "Factory.h"
 
+#include "TextFormat.h"
+
 #include <standin/MethodGuard.h>
 #include <standin/Reference.h>
 
 #include <mutex>
+#include <string_view>
 
 namespace StandIn::DWrite {
 
@@ -16,14 +19,167 @@ Factory* sharedFactory = nullptr;
 
 } // namespace
 
-Factory::Factory(DWRITE_FACTORY_TYPE type) noexcept : m_type(type) {}
+Factory::Factory(DWRITE_FACTORY_TYPE type) : m_type(type), m_engine(FontEngine::Create()) {}
+
+namespace {
+
+// What the factory answers for the services it does not model (custom collections and font files,
+// GDI, analysers, typography objects): E_NOTIMPL, with the out pointer emptied.
+template <class T>
+HRESULT NotServed(std::string_view method, T** out)
+{
+    return Creating(method, out, [] { return E_NOTIMPL; });
+}
+
+HRESULT NotServed(std::string_view method)
+{
+    return Guarded(method, [] { return E_NOTIMPL; });
+}
+
+} // namespace
+
+Reference<FontCollection> Factory::SystemCollection()
+{
+    const std::lock_guard lock(m_collectionLock);
+    if (!m_collection)
+        m_collection = Reference<FontCollection>::Adopt(new FontCollection());
+    return m_collection;
+}
 
 HRESULT Factory::GetSystemFontCollection(IDWriteFontCollection** fontCollection, BOOL)
 {
-    if (fontCollection == nullptr)
-        return E_INVALIDARG;
-    *fontCollection = nullptr;
-    return E_NOTIMPL;
+    return Creating("IDWriteFactory::GetSystemFontCollection", fontCollection, [&]() -> HRESULT {
+        *fontCollection = SystemCollection().Detach();
+        return S_OK;
+    });
+}
+
+HRESULT Factory::CreateCustomFontCollection(IDWriteFontCollectionLoader*, const void*, UINT32,
+                                            IDWriteFontCollection** fontCollection)
+{
+    return NotServed("IDWriteFactory::CreateCustomFontCollection", fontCollection);
+}
+
+HRESULT Factory::RegisterFontCollectionLoader(IDWriteFontCollectionLoader*)
+{
+    return NotServed("IDWriteFactory::RegisterFontCollectionLoader");
+}
+
+HRESULT Factory::UnregisterFontCollectionLoader(IDWriteFontCollectionLoader*)
+{
+    return NotServed("IDWriteFactory::UnregisterFontCollectionLoader");
+}
+
+HRESULT Factory::CreateFontFileReference(const WCHAR*, const FILETIME*, IDWriteFontFile** fontFile)
+{
+    return NotServed("IDWriteFactory::CreateFontFileReference", fontFile);
+}
+
+HRESULT Factory::CreateCustomFontFileReference(const void*, UINT32, IDWriteFontFileLoader*, IDWriteFontFile** fontFile)
+{
+    return NotServed("IDWriteFactory::CreateCustomFontFileReference", fontFile);
+}
+
+HRESULT Factory::CreateFontFace(DWRITE_FONT_FACE_TYPE, UINT32, IDWriteFontFile* const*, UINT32,
+                                DWRITE_FONT_SIMULATIONS, IDWriteFontFace** fontFace)
+{
+    return NotServed("IDWriteFactory::CreateFontFace", fontFace);
+}
+
+HRESULT Factory::CreateRenderingParams(IDWriteRenderingParams** renderingParams)
+{
+    return NotServed("IDWriteFactory::CreateRenderingParams", renderingParams);
+}
+
+HRESULT Factory::CreateMonitorRenderingParams(HMONITOR, IDWriteRenderingParams** renderingParams)
+{
+    return NotServed("IDWriteFactory::CreateMonitorRenderingParams", renderingParams);
+}
+
+HRESULT Factory::CreateCustomRenderingParams(FLOAT, FLOAT, FLOAT, DWRITE_PIXEL_GEOMETRY, DWRITE_RENDERING_MODE,
+                                             IDWriteRenderingParams** renderingParams)
+{
+    return NotServed("IDWriteFactory::CreateCustomRenderingParams", renderingParams);
+}
+
+HRESULT Factory::RegisterFontFileLoader(IDWriteFontFileLoader*)
+{
+    return NotServed("IDWriteFactory::RegisterFontFileLoader");
+}
+
+HRESULT Factory::UnregisterFontFileLoader(IDWriteFontFileLoader*)
+{
+    return NotServed("IDWriteFactory::UnregisterFontFileLoader");
+}
+
+HRESULT Factory::CreateTextFormat(const WCHAR* fontFamilyName, IDWriteFontCollection* fontCollection,
+                                  DWRITE_FONT_WEIGHT fontWeight, DWRITE_FONT_STYLE fontStyle,
+                                  DWRITE_FONT_STRETCH fontStretch, FLOAT fontSize, const WCHAR* localeName,
+                                  IDWriteTextFormat** textFormat)
+{
+    return Creating("IDWriteFactory::CreateTextFormat", textFormat, [&]() -> HRESULT {
+        if (!ValidFont(fontFamilyName, fontWeight, fontStyle, fontStretch, fontSize, localeName))
+            return E_INVALIDARG;
+        FormatState state;
+        state.family = fontFamilyName;
+        state.collection = fontCollection != nullptr ? Reference<IDWriteFontCollection>::Retain(fontCollection)
+                                                     : Reference<IDWriteFontCollection>::Adopt(SystemCollection().Detach());
+        state.weight = fontWeight;
+        state.style = fontStyle;
+        state.stretch = fontStretch;
+        state.size = fontSize;
+        state.locale = localeName;
+        state.incrementalTabStop = 4 * fontSize;
+        *textFormat = new TextFormat(m_engine, std::move(state));
+        return S_OK;
+    });
+}
+
+HRESULT Factory::CreateTypography(IDWriteTypography** typography)
+{
+    return NotServed("IDWriteFactory::CreateTypography", typography);
+}
+
+HRESULT Factory::GetGdiInterop(IDWriteGdiInterop** gdiInterop)
+{
+    return NotServed("IDWriteFactory::GetGdiInterop", gdiInterop);
+}
+
+HRESULT Factory::CreateTextLayout(const WCHAR* string, UINT32 stringLength, IDWriteTextFormat* textFormat,
+                                  FLOAT maxWidth, FLOAT maxHeight, IDWriteTextLayout** textLayout)
+{
+    return Creating("IDWriteFactory::CreateTextLayout", textLayout, [&] {
+        return CreateLayout(m_engine, string, stringLength, textFormat, maxWidth, maxHeight, textLayout);
+    });
+}
+
+HRESULT Factory::CreateGdiCompatibleTextLayout(const WCHAR*, UINT32, IDWriteTextFormat*, FLOAT, FLOAT, FLOAT,
+                                               const DWRITE_MATRIX*, BOOL, IDWriteTextLayout** textLayout)
+{
+    return NotServed("IDWriteFactory::CreateGdiCompatibleTextLayout", textLayout);
+}
+
+HRESULT Factory::CreateEllipsisTrimmingSign(IDWriteTextFormat*, IDWriteInlineObject** trimmingSign)
+{
+    return NotServed("IDWriteFactory::CreateEllipsisTrimmingSign", trimmingSign);
+}
+
+HRESULT Factory::CreateTextAnalyzer(IDWriteTextAnalyzer** textAnalyzer)
+{
+    return NotServed("IDWriteFactory::CreateTextAnalyzer", textAnalyzer);
+}
+
+HRESULT Factory::CreateNumberSubstitution(DWRITE_NUMBER_SUBSTITUTION_METHOD, const WCHAR*, BOOL,
+                                          IDWriteNumberSubstitution** numberSubstitution)
+{
+    return NotServed("IDWriteFactory::CreateNumberSubstitution", numberSubstitution);
+}
+
+HRESULT Factory::CreateGlyphRunAnalysis(const DWRITE_GLYPH_RUN*, FLOAT, const DWRITE_MATRIX*, DWRITE_RENDERING_MODE,
+                                        DWRITE_MEASURING_MODE, FLOAT, FLOAT,
+                                        IDWriteGlyphRunAnalysis** glyphRunAnalysis)
+{
+    return NotServed("IDWriteFactory::CreateGlyphRunAnalysis", glyphRunAnalysis);
 }
 
 namespace {

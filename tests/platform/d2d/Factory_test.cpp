@@ -73,3 +73,17 @@ TEST(D2D1CreateFactory, NullOptionsMeanNoDebugLayerAndAnInjectedFaultIsReported)
     EXPECT_EQ(Create(0, 0, IID_ID2D1Factory, &factory), S_OK);
     factory->Release();
 }
+
+TEST(D2D1CreateFactory, CreatorsNotServedAnswerNotImplementedWithTheOutPointerEmptied)
+{
+    ID2D1Factory* factory = nullptr;
+    ASSERT_EQ(Create(0, 0, IID_ID2D1Factory, &factory), S_OK);
+    ID2D1DCRenderTarget* dcTarget = reinterpret_cast<ID2D1DCRenderTarget*>(1);
+    const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties();
+    EXPECT_EQ(factory->CreateDCRenderTarget(&properties, &dcTarget), E_NOTIMPL);
+    EXPECT_EQ(dcTarget, nullptr);
+    ID2D1RenderTarget* dxgiTarget = reinterpret_cast<ID2D1RenderTarget*>(1);
+    EXPECT_EQ(factory->CreateDxgiSurfaceRenderTarget(nullptr, &properties, &dxgiTarget), E_NOTIMPL);
+    EXPECT_EQ(dxgiTarget, nullptr);
+    factory->Release();
+}

@@ -49,3 +49,17 @@ TEST(DWriteCreateFactory, RefusesUnknownTypesAndInterfaces)
     StandIn::Diagnostics::FailNext("DWriteCreateFactory", E_FAIL);
     EXPECT_EQ(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, IID_IDWriteFactory, &factory), E_FAIL);
 }
+
+TEST(DWriteCreateFactory, ServicesWithoutAModelAreNotImplemented)
+{
+    IDWriteFactory* factory = Create(DWRITE_FACTORY_TYPE_ISOLATED);
+    IDWriteTypography* typography = reinterpret_cast<IDWriteTypography*>(1);
+    EXPECT_EQ(factory->CreateTypography(&typography), E_NOTIMPL);
+    EXPECT_EQ(typography, nullptr);
+    IDWriteRenderingParams* params = reinterpret_cast<IDWriteRenderingParams*>(1);
+    EXPECT_EQ(factory->CreateRenderingParams(&params), E_NOTIMPL);
+    EXPECT_EQ(params, nullptr);
+    EXPECT_EQ(factory->RegisterFontFileLoader(nullptr), E_NOTIMPL);
+    EXPECT_EQ(factory->CreateTypography(nullptr), E_POINTER);
+    factory->Release();
+}

@@ -1,0 +1,49 @@
+#include "BitmapBrush.h"
+
+#include "GradientStopCollection.h"
+
+namespace StandIn::D2D {
+namespace {
+
+// Cairo's filter for each Direct2D interpolation mode, in Direct2D's order.
+constexpr cairo_filter_t filters[] = {CAIRO_FILTER_NEAREST, CAIRO_FILTER_BILINEAR};
+
+} // namespace
+
+cairo_filter_t ToCairo(D2D1_BITMAP_INTERPOLATION_MODE mode) noexcept
+{
+    return filters[mode <= D2D1_BITMAP_INTERPOLATION_MODE_LINEAR ? mode : D2D1_BITMAP_INTERPOLATION_MODE_LINEAR];
+}
+
+BitmapBrush::BitmapBrush(ID2D1Factory* factory, Bitmap* bitmap, const D2D1_BITMAP_BRUSH_PROPERTIES* properties,
+                         const D2D1_BRUSH_PROPERTIES* brushProperties) noexcept
+    : Brush(factory, brushProperties), m_bitmap(Reference<Bitmap>::Retain(bitmap)),
+      m_properties(properties != nullptr ? *properties : D2D1::BitmapBrushProperties())
+{
+}
+
+void BitmapBrush::SetBitmap(ID2D1Bitmap* bitmap) { m_bitmap = Reference<Bitmap>::Retain(dynamic_cast<Bitmap*>(bitmap)); }
+
+void BitmapBrush::GetBitmap(ID2D1Bitmap** bitmap) const
+{
+    if (bitmap != nullptr)
+        *bitmap = Reference<Bitmap>(m_bitmap).Detach();
+}
+
+CairoPattern BitmapBrush::Pattern() const
+{
+    if (!m_bitmap)
+        return nullptr;
+    const CairoSurface surface = m_bitmap->Surface();
+    CairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
+    const D2D1_EXTEND_MODE extend = m_properties.extendModeX <= D2D1_EXTEND_MODE_MIRROR ? m_properties.extendModeX
+                                                                                         : D2D1_EXTEND_MODE_CLAMP;
+    cairo_pattern_set_extend(pattern.get(), StandIn::D2D::ToCairo(extend));
+    cairo_pattern_set_filter(pattern.get(), ToCairo(m_properties.interpolationMode));
+    cairo_matrix_t toPixels;
+    cairo_matrix_init_scale(&toPixels, m_bitmap->DpiX() / DefaultDpi, m_bitmap->DpiY() / DefaultDpi);
+    cairo_pattern_set_matrix(pattern.get(), &toPixels);
+    return pattern;
+}
+
+} // namespace StandIn::D2D

@@ -1,0 +1,23 @@
+// What the render target asks of a geometry of this stand-in (the geometries implement it).
+#pragma once
+
+#include "Cairo.h"
+
+#include <d2d1.h>
+
+namespace StandIn::D2D {
+
+class GeometrySource {
+public:
+    // Appends the figures that are filled (hollow ones left out), curves kept, in the geometry's
+    // own coordinates, to cr's current path.
+    virtual void AppendFillPath(cairo_t* cr) const = 0;
+    // Appends the figures and segments that are stroked.
+    virtual void AppendStrokePath(cairo_t* cr) const = 0;
+    virtual D2D1_FILL_MODE FillMode() const = 0;
+
+protected:
+    ~GeometrySource() = default;
+};
+
+} // namespace StandIn::D2D

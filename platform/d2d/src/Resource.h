@@ -1,0 +1,27 @@
+// The base of every Direct2D resource: it keeps the factory that made it.
+#pragma once
+
+#include <d2d1.h>
+#include <standin/Object.h>
+#include <standin/Reference.h>
+
+namespace StandIn::D2D {
+
+template <class Interface>
+class Resource : public Object<Interface> {
+public:
+    explicit Resource(ID2D1Factory* factory) noexcept : m_factory(Reference<ID2D1Factory>::Retain(factory)) {}
+
+    void GetFactory(ID2D1Factory** factory) const override
+    {
+        if (factory != nullptr)
+            *factory = Reference<ID2D1Factory>(m_factory).Detach();
+    }
+
+    ID2D1Factory* Factory() const noexcept { return m_factory.get(); }
+
+private:
+    Reference<ID2D1Factory> m_factory;
+};
+
+} // namespace StandIn::D2D

@@ -1,0 +1,17 @@
+// Direct2D's pixel formats of the imaging component's formats that Direct2D draws from and into.
+#pragma once
+
+#include <d2d1.h>
+#include <wincodec.h>
+
+#include <optional>
+
+namespace StandIn::D2D {
+
+// The Direct2D format of a WIC bitmap format Direct2D takes as a bitmap source, if any.
+std::optional<D2D1_PIXEL_FORMAT> SourceFormatOf(REFWICPixelFormatGUID format);
+
+// The Direct2D format of a WIC bitmap format a render target draws into (32bppPBGRA, 32bppBGR), if any.
+std::optional<D2D1_PIXEL_FORMAT> TargetFormatOf(REFWICPixelFormatGUID format);
+
+} // namespace StandIn::D2D

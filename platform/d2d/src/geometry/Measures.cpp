@@ -1,0 +1,129 @@
+#include "Measures.h"
+
+#include "Flattening.h"
+
+#include "../stroke/MeasuredPolyline.h"
+#include "../stroke/Vector.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace StandIn::D2D::Geometry {
+
+namespace {
+
+using Stroke::operator-;
+
+double DistanceToSegment(Point p, Point a, Point b)
+{
+    const Point ab = b - a;
+    const double span = Stroke::Dot(ab, ab);
+    const double t = span > 0 ? std::clamp(Stroke::Dot(p - a, ab) / span, 0.0, 1.0) : 0.0;
+    return Stroke::Length(p - Point{a.x + ab.x * t, a.y + ab.y * t});
+}
+
+// The winding number of a closed polygon around a point.
+int Winding(const Polygon& polygon, Point p)
+{
+    int winding = 0;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[j], b = polygon[i];
+        const double side = Stroke::Cross(b - a, p - a);
+        if (a.y <= p.y && b.y > p.y && side > 0)
+            ++winding;
+        else if (a.y > p.y && b.y <= p.y && side < 0)
+            --winding;
+    }
+    return winding;
+}
+
+bool NearEdge(const std::vector<Polygon>& polygons, Point p, double slack)
+{
+    for (const Polygon& polygon : polygons) {
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            if (DistanceToSegment(p, polygon[j], polygon[i]) <= slack)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Point> Distinct(const std::vector<Point>& points)
+{
+    std::vector<Point> distinct;
+    for (Point point : points) {
+        if (distinct.empty() || distinct.back().x != point.x || distinct.back().y != point.y)
+            distinct.push_back(point);
+    }
+    return distinct;
+}
+
+} // namespace
+
+bool PolygonsContain(const std::vector<Polygon>& polygons, FillMode fill, Point point, double slack)
+{
+    int winding = 0;
+    for (const Polygon& polygon : polygons) {
+        if (!polygon.empty())
+            winding += Winding(polygon, point);
+    }
+    const bool inside = fill == FillMode::Winding ? winding != 0 : winding % 2 != 0;
+    return inside || NearEdge(polygons, point, slack);
+}
+
+double Area(const Path& path, double tolerance)
+{
+    return SignedArea(Simplified(FilledPolygons(path, tolerance), path.fill));
+}
+
+double Length(const Path& path, double tolerance)
+{
+    double length = 0;
+    for (const Stroke::Figure& figure : FlattenedFigures(path, tolerance)) {
+        const std::vector<Point> points = Distinct(figure.points);
+        if (points.size() > 1)
+            length += Stroke::MeasuredPolyline(points, figure.closed).Length();
+    }
+    return length;
+}
+
+bool PointAtLength(const Path& path, double distance, double tolerance, PointAndTangent& result)
+{
+    const std::vector<Stroke::Figure> figures = FlattenedFigures(path, tolerance);
+    if (figures.empty())
+        return false;
+    result = {figures.front().points.front(), {1, 0}};
+    double remaining = std::max(distance, 0.0);
+    for (const Stroke::Figure& figure : figures) {
+        const std::vector<Point> points = Distinct(figure.points);
+        if (points.size() < 2)
+            continue;
+        const Stroke::MeasuredPolyline line(points, figure.closed);
+        const double along = std::min(remaining, line.Length());
+        result = {line.At(along), line.DirectionAt(along)};
+        if (remaining <= line.Length())
+            return true;
+        remaining -= line.Length();
+    }
+    return true;
+}
+
+bool FillContains(const Path& path, Point point, double tolerance)
+{
+    const double usable = UsableTolerance(tolerance);
+    return PolygonsContain(FilledPolygons(path, usable), path.fill, point, usable);
+}
+
+std::vector<Polygon> StrokePolygons(const Path& path, double width, const Stroke::Style& style, double tolerance)
+{
+    const double usable = UsableTolerance(tolerance);
+    return Stroke::Outline(StrokedFigures(path, usable), width, style, usable);
+}
+
+bool StrokeContains(const Path& path, Point point, double width, const Stroke::Style& style, double tolerance)
+{
+    return PolygonsContain(StrokePolygons(path, width, style, tolerance), FillMode::Winding, point,
+                           UsableTolerance(tolerance));
+}
+
+} // namespace StandIn::D2D::Geometry

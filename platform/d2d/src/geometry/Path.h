@@ -1,0 +1,60 @@
+// The figure model of every geometry: segments kept exactly as given.
+#pragma once
+
+#include "Clipping.h"
+
+#include <variant>
+#include <vector>
+
+namespace StandIn::D2D::Geometry {
+
+struct Line {
+    Point to;
+};
+struct Quadratic {
+    Point control, to;
+};
+struct Cubic {
+    Point first, second, to;
+};
+// Direct2D's endpoint form: radii, rotation in degrees, sweep direction (clockwise on a y-down surface)
+// and arc size (large: 180 degrees or more).
+struct Arc {
+    Point to;
+    double radiusX, radiusY, rotation;
+    bool clockwise, large;
+};
+using Curve = std::variant<Line, Quadratic, Cubic, Arc>;
+
+struct Segment {
+    Curve curve;
+    bool stroked = true; // false: D2D1_PATH_SEGMENT_FORCE_UNSTROKED
+};
+
+struct Figure {
+    Point start;
+    std::vector<Segment> segments;
+    bool filled = true; // D2D1_FIGURE_BEGIN_FILLED; hollow figures are stroked only
+    bool closed = false;
+};
+
+struct Rectangle {
+    double left, top, right, bottom;
+};
+struct Ellipse {
+    Point centre;
+    double radiusX, radiusY;
+};
+// What a geometry is when it is one of the shapes whose relations can be decided exactly.
+using Shape = std::variant<std::monostate, Rectangle, Ellipse>;
+
+struct Path {
+    std::vector<Figure> figures;
+    FillMode fill = FillMode::Alternate;
+    Shape shape;
+};
+
+// The end point of a curve.
+Point EndOf(const Curve& curve);
+
+} // namespace StandIn::D2D::Geometry

@@ -1,0 +1,24 @@
+#include "RectangleGeometry.h"
+
+#include "Conversions.h"
+#include "Shapes.h"
+
+namespace StandIn::D2D::Geometry {
+
+HRESULT RectangleGeometry::Create(ID2D1Factory* factory, const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** geometry)
+{
+    if (rectangle == nullptr)
+        return E_INVALIDARG;
+    *geometry = new RectangleGeometry(factory, *rectangle);
+    return S_OK;
+}
+
+void RectangleGeometry::GetRect(D2D1_RECT_F* rect) const
+{
+    if (rect != nullptr)
+        *rect = m_rectangle;
+}
+
+Path RectangleGeometry::Figures() const { return RectanglePath(ToRectangle(m_rectangle)); }
+
+} // namespace StandIn::D2D::Geometry

@@ -1,0 +1,94 @@
+#include "DashPattern.h"
+
+#include "MeasuredPolyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace StandIn::D2D::Stroke {
+
+namespace {
+
+// An odd pattern repeats with dashes and gaps swapped, so it is written out twice.
+std::vector<double> EvenPattern(const std::vector<double>& dashes)
+{
+    std::vector<double> lengths;
+    const size_t repeats = dashes.size() % 2 == 0 ? 1 : 2;
+    for (size_t r = 0; r < repeats; ++r) {
+        for (double length : dashes)
+            lengths.push_back(std::isfinite(length) ? std::max(length, 0.0) : 0.0);
+    }
+    return lengths;
+}
+
+// A dash over the closing point of a closed figure is one dash, joined there: the last dash takes in the first.
+void MergeAcrossClose(std::vector<Run>& runs)
+{
+    Run& last = runs.back();
+    const Run& first = runs.front();
+    last.points.insert(last.points.end(), first.points.begin() + 1, first.points.end());
+    last.endCap = first.endCap;
+    runs.erase(runs.begin());
+}
+
+} // namespace
+
+DashPattern::DashPattern(const Style& style)
+    : m_lengths(EvenPattern(style.dashes)), m_startCap(style.startCap), m_endCap(style.endCap), m_dashCap(style.dashCap)
+{
+    for (double length : m_lengths)
+        m_period += length;
+    if (m_period > 0 && std::isfinite(m_period)) {
+        m_phase = std::fmod(std::isfinite(style.dashOffset) ? style.dashOffset : 0.0, m_period);
+        if (m_phase < 0)
+            m_phase += m_period;
+    } else {
+        m_period = 0;
+    }
+}
+
+bool DashPattern::OnAtStart() const
+{
+    double position = -m_phase;
+    for (size_t i = 0;; i = (i + 1) % m_lengths.size()) {
+        const double end = position + m_lengths[i];
+        const bool dotAtStart = i % 2 == 0 && m_lengths[i] == 0 && position == 0;
+        if (end > 0 || dotAtStart)
+            return i % 2 == 0;
+        position = end;
+    }
+}
+
+std::vector<Run> DashPattern::Split(const std::vector<Point>& points, bool closed) const
+{
+    const MeasuredPolyline line(points, closed);
+    const double length = line.Length();
+    std::vector<Run> runs;
+    bool firstAtStart = false;
+    bool lastAtEnd = false;
+    double position = -m_phase;
+    for (size_t i = 0; position <= length; i = (i + 1) % m_lengths.size()) {
+        const double end = position + m_lengths[i];
+        const double from = std::max(position, 0.0);
+        const double to = std::min(end, length);
+        const bool dot = m_lengths[i] == 0 && position >= 0;
+        if (i % 2 == 0 && (to > from || dot)) {
+            if (runs.empty())
+                firstAtStart = from <= 0 && !dot;
+            lastAtEnd = to >= length && !dot;
+            const Cap startCap = from <= 0 && !closed ? m_startCap : m_dashCap;
+            const Cap endCap = to >= length && !closed ? m_endCap : m_dashCap;
+            runs.push_back({dot ? std::vector<Point>{line.At(from)} : line.Between(from, to), false, startCap, endCap,
+                            line.DirectionAt(from)});
+        }
+        position = end;
+    }
+    if (!closed || !firstAtStart || !lastAtEnd)
+        return runs;
+    if (runs.size() == 1)
+        return {{points, true, m_dashCap, m_dashCap, line.DirectionAt(0)}};
+    MergeAcrossClose(runs);
+    return runs;
+}
+
+} // namespace StandIn::D2D::Stroke

@@ -1,0 +1,29 @@
+// A dash pattern laid along figures.
+#pragma once
+
+#include "Run.h"
+#include "StrokeOutline.h"
+
+#include <vector>
+
+namespace StandIn::D2D::Stroke {
+
+class DashPattern {
+public:
+    explicit DashPattern(const Style& style);
+
+    // A pattern whose period is not positive strokes solid.
+    bool Solid() const { return m_period <= 0; }
+    // The dashes of a figure of at least two distinct points, the pattern starting afresh at its first.
+    std::vector<Run> Split(const std::vector<Point>& points, bool closed) const;
+    // Whether the pattern is on a dash at the start of a figure.
+    bool OnAtStart() const;
+
+private:
+    std::vector<double> m_lengths; // dash, gap, dash, gap, ...: an even count
+    double m_period = 0;
+    double m_phase = 0; // where in the period a figure starts
+    Cap m_startCap, m_endCap, m_dashCap;
+};
+
+} // namespace StandIn::D2D::Stroke

@@ -1,0 +1,91 @@
+#include "StrokeOutline.h"
+
+#include "DashPattern.h"
+#include "Pieces.h"
+#include "Run.h"
+#include "Vector.h"
+
+#include <cmath>
+
+namespace StandIn::D2D::Stroke {
+
+namespace {
+
+constexpr double Coincident = 1e-9; // points nearer than this are one point
+constexpr Point Horizontal{1, 0};   // orients a figure of zero length
+
+bool Same(Point a, Point b) { return std::abs(a.x - b.x) <= Coincident && std::abs(a.y - b.y) <= Coincident; }
+
+// The finite points of a figure with repeats dropped (a closed figure's closing repeat too).
+std::vector<Point> Distinct(const std::vector<Point>& points, bool closed)
+{
+    std::vector<Point> distinct;
+    for (Point point : points) {
+        if (IsFinite(point) && (distinct.empty() || !Same(distinct.back(), point)))
+            distinct.push_back(point);
+    }
+    while (closed && distinct.size() > 1 && Same(distinct.back(), distinct.front()))
+        distinct.pop_back();
+    return distinct;
+}
+
+Point Direction(Point from, Point to) { return Unit(to - from); }
+
+// Joins at every vertex but the ends of an open run; caps at those ends.
+void StrokeLine(Pieces& pieces, const std::vector<Point>& points, const Run& run)
+{
+    const size_t n = points.size();
+    const size_t segments = run.closed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i)
+        pieces.Segment(points[i], points[(i + 1) % n]);
+    const size_t first = run.closed ? 0 : 1;
+    const size_t last = run.closed ? n : n - 1;
+    for (size_t i = first; i < last; ++i) {
+        const Point previous = points[(i + n - 1) % n];
+        pieces.Joint(points[i], Direction(previous, points[i]), Direction(points[i], points[(i + 1) % n]));
+    }
+    if (run.closed)
+        return;
+    pieces.End(points.front(), Direction(points[1], points[0]), run.startCap);
+    pieces.End(points.back(), Direction(points[n - 2], points[n - 1]), run.endCap);
+}
+
+// A run that comes to one point shows its caps as a dot; a closed one has no caps, so shows nothing.
+void StrokeRun(Pieces& pieces, const Run& run)
+{
+    const std::vector<Point> points = Distinct(run.points, run.closed);
+    if (points.size() > 1)
+        StrokeLine(pieces, points, run);
+    else if (points.size() == 1 && !run.closed)
+        pieces.Spot(points.front(), run.along, run.startCap, run.endCap);
+}
+
+void StrokeFigure(Pieces& pieces, const Figure& figure, const Style& style, const DashPattern& pattern)
+{
+    std::vector<Point> points = Distinct(figure.points, figure.closed);
+    if (points.empty())
+        return;
+    if (points.size() > 1 && !pattern.Solid()) {
+        for (const Run& run : pattern.Split(points, figure.closed))
+            StrokeRun(pieces, run);
+        return;
+    }
+    if (points.size() == 1 && !pattern.Solid() && !pattern.OnAtStart())
+        return;
+    StrokeRun(pieces, {std::move(points), figure.closed, style.startCap, style.endCap, Horizontal});
+}
+
+} // namespace
+
+std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style, double tolerance)
+{
+    if (!(width > 0) || !std::isfinite(width))
+        return {};
+    Pieces pieces(width, style.join, style.miterLimit, tolerance);
+    const DashPattern pattern(style);
+    for (const Figure& figure : figures)
+        StrokeFigure(pieces, figure, style, pattern);
+    return pieces.Take();
+}
+
+} // namespace StandIn::D2D::Stroke

@@ -1,0 +1,33 @@
+// The outline of a stroke, as Direct2D strokes a flattened path.
+#pragma once
+
+#include <vector>
+
+namespace StandIn::D2D::Stroke {
+
+struct Point {
+    double x, y;
+};
+
+// A flattened figure.
+struct Figure {
+    std::vector<Point> points;
+    bool closed;
+};
+
+enum class Cap { Flat, Square, Round, Triangle };      // D2D1_CAP_STYLE order
+enum class Join { Miter, Bevel, Round, MiterOrBevel }; // D2D1_LINE_JOIN order
+
+struct Style {
+    Cap startCap, endCap, dashCap;
+    Join join;
+    double miterLimit;           // as Direct2D: against half the width; below 1 acts as 1
+    std::vector<double> dashes;  // absolute lengths (already times the width); empty = solid
+    double dashOffset;           // absolute, positive shifts the pattern toward the start
+};
+
+// Closed convex polygons, all wound counter-clockwise (positive shoelace area), whose nonzero-winding
+// union is the stroked area; round parts flattened within `tolerance`.
+std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style, double tolerance);
+
+} // namespace StandIn::D2D::Stroke

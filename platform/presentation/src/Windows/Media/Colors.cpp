@@ -1,0 +1,157 @@
+#include <System/Windows/Media/Colors.h>
+
+namespace System::Windows::Media {
+
+namespace {
+
+constexpr Color Argb(std::uint32_t argb) noexcept
+{
+    const auto component = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+    return Color::FromArgb(component(24), component(16), component(8), component(0));
+}
+
+} // namespace
+
+constinit const Color Colors::AliceBlue = Argb(0xFFF0F8FF);
+constinit const Color Colors::AntiqueWhite = Argb(0xFFFAEBD7);
+constinit const Color Colors::Aqua = Argb(0xFF00FFFF);
+constinit const Color Colors::Aquamarine = Argb(0xFF7FFFD4);
+constinit const Color Colors::Azure = Argb(0xFFF0FFFF);
+constinit const Color Colors::Beige = Argb(0xFFF5F5DC);
+constinit const Color Colors::Bisque = Argb(0xFFFFE4C4);
+constinit const Color Colors::Black = Argb(0xFF000000);
+constinit const Color Colors::BlanchedAlmond = Argb(0xFFFFEBCD);
+constinit const Color Colors::Blue = Argb(0xFF0000FF);
+constinit const Color Colors::BlueViolet = Argb(0xFF8A2BE2);
+constinit const Color Colors::Brown = Argb(0xFFA52A2A);
+constinit const Color Colors::BurlyWood = Argb(0xFFDEB887);
+constinit const Color Colors::CadetBlue = Argb(0xFF5F9EA0);
+constinit const Color Colors::Chartreuse = Argb(0xFF7FFF00);
+constinit const Color Colors::Chocolate = Argb(0xFFD2691E);
+constinit const Color Colors::Coral = Argb(0xFFFF7F50);
+constinit const Color Colors::CornflowerBlue = Argb(0xFF6495ED);
+constinit const Color Colors::Cornsilk = Argb(0xFFFFF8DC);
+constinit const Color Colors::Crimson = Argb(0xFFDC143C);
+constinit const Color Colors::Cyan = Argb(0xFF00FFFF);
+constinit const Color Colors::DarkBlue = Argb(0xFF00008B);
+constinit const Color Colors::DarkCyan = Argb(0xFF008B8B);
+constinit const Color Colors::DarkGoldenrod = Argb(0xFFB8860B);
+constinit const Color Colors::DarkGray = Argb(0xFFA9A9A9);
+constinit const Color Colors::DarkGreen = Argb(0xFF006400);
+constinit const Color Colors::DarkKhaki = Argb(0xFFBDB76B);
+constinit const Color Colors::DarkMagenta = Argb(0xFF8B008B);
+constinit const Color Colors::DarkOliveGreen = Argb(0xFF556B2F);
+constinit const Color Colors::DarkOrange = Argb(0xFFFF8C00);
+constinit const Color Colors::DarkOrchid = Argb(0xFF9932CC);
+constinit const Color Colors::DarkRed = Argb(0xFF8B0000);
+constinit const Color Colors::DarkSalmon = Argb(0xFFE9967A);
+constinit const Color Colors::DarkSeaGreen = Argb(0xFF8FBC8F);
+constinit const Color Colors::DarkSlateBlue = Argb(0xFF483D8B);
+constinit const Color Colors::DarkSlateGray = Argb(0xFF2F4F4F);
+constinit const Color Colors::DarkTurquoise = Argb(0xFF00CED1);
+constinit const Color Colors::DarkViolet = Argb(0xFF9400D3);
+constinit const Color Colors::DeepPink = Argb(0xFFFF1493);
+constinit const Color Colors::DeepSkyBlue = Argb(0xFF00BFFF);
+constinit const Color Colors::DimGray = Argb(0xFF696969);
+constinit const Color Colors::DodgerBlue = Argb(0xFF1E90FF);
+constinit const Color Colors::Firebrick = Argb(0xFFB22222);
+constinit const Color Colors::FloralWhite = Argb(0xFFFFFAF0);
+constinit const Color Colors::ForestGreen = Argb(0xFF228B22);
+constinit const Color Colors::Fuchsia = Argb(0xFFFF00FF);
+constinit const Color Colors::Gainsboro = Argb(0xFFDCDCDC);
+constinit const Color Colors::GhostWhite = Argb(0xFFF8F8FF);
+constinit const Color Colors::Gold = Argb(0xFFFFD700);
+constinit const Color Colors::Goldenrod = Argb(0xFFDAA520);
+constinit const Color Colors::Gray = Argb(0xFF808080);
+constinit const Color Colors::Green = Argb(0xFF008000);
+constinit const Color Colors::GreenYellow = Argb(0xFFADFF2F);
+constinit const Color Colors::Honeydew = Argb(0xFFF0FFF0);
+constinit const Color Colors::HotPink = Argb(0xFFFF69B4);
+constinit const Color Colors::IndianRed = Argb(0xFFCD5C5C);
+constinit const Color Colors::Indigo = Argb(0xFF4B0082);
+constinit const Color Colors::Ivory = Argb(0xFFFFFFF0);
+constinit const Color Colors::Khaki = Argb(0xFFF0E68C);
+constinit const Color Colors::Lavender = Argb(0xFFE6E6FA);
+constinit const Color Colors::LavenderBlush = Argb(0xFFFFF0F5);
+constinit const Color Colors::LawnGreen = Argb(0xFF7CFC00);
+constinit const Color Colors::LemonChiffon = Argb(0xFFFFFACD);
+constinit const Color Colors::LightBlue = Argb(0xFFADD8E6);
+constinit const Color Colors::LightCoral = Argb(0xFFF08080);
+constinit const Color Colors::LightCyan = Argb(0xFFE0FFFF);
+constinit const Color Colors::LightGoldenrodYellow = Argb(0xFFFAFAD2);
+constinit const Color Colors::LightGray = Argb(0xFFD3D3D3);
+constinit const Color Colors::LightGreen = Argb(0xFF90EE90);
+constinit const Color Colors::LightPink = Argb(0xFFFFB6C1);
+constinit const Color Colors::LightSalmon = Argb(0xFFFFA07A);
+constinit const Color Colors::LightSeaGreen = Argb(0xFF20B2AA);
+constinit const Color Colors::LightSkyBlue = Argb(0xFF87CEFA);
+constinit const Color Colors::LightSlateGray = Argb(0xFF778899);
+constinit const Color Colors::LightSteelBlue = Argb(0xFFB0C4DE);
+constinit const Color Colors::LightYellow = Argb(0xFFFFFFE0);
+constinit const Color Colors::Lime = Argb(0xFF00FF00);
+constinit const Color Colors::LimeGreen = Argb(0xFF32CD32);
+constinit const Color Colors::Linen = Argb(0xFFFAF0E6);
+constinit const Color Colors::Magenta = Argb(0xFFFF00FF);
+constinit const Color Colors::Maroon = Argb(0xFF800000);
+constinit const Color Colors::MediumAquamarine = Argb(0xFF66CDAA);
+constinit const Color Colors::MediumBlue = Argb(0xFF0000CD);
+constinit const Color Colors::MediumOrchid = Argb(0xFFBA55D3);
+constinit const Color Colors::MediumPurple = Argb(0xFF9370DB);
+constinit const Color Colors::MediumSeaGreen = Argb(0xFF3CB371);
+constinit const Color Colors::MediumSlateBlue = Argb(0xFF7B68EE);
+constinit const Color Colors::MediumSpringGreen = Argb(0xFF00FA9A);
+constinit const Color Colors::MediumTurquoise = Argb(0xFF48D1CC);
+constinit const Color Colors::MediumVioletRed = Argb(0xFFC71585);
+constinit const Color Colors::MidnightBlue = Argb(0xFF191970);
+constinit const Color Colors::MintCream = Argb(0xFFF5FFFA);
+constinit const Color Colors::MistyRose = Argb(0xFFFFE4E1);
+constinit const Color Colors::Moccasin = Argb(0xFFFFE4B5);
+constinit const Color Colors::NavajoWhite = Argb(0xFFFFDEAD);
+constinit const Color Colors::Navy = Argb(0xFF000080);
+constinit const Color Colors::OldLace = Argb(0xFFFDF5E6);
+constinit const Color Colors::Olive = Argb(0xFF808000);
+constinit const Color Colors::OliveDrab = Argb(0xFF6B8E23);
+constinit const Color Colors::Orange = Argb(0xFFFFA500);
+constinit const Color Colors::OrangeRed = Argb(0xFFFF4500);
+constinit const Color Colors::Orchid = Argb(0xFFDA70D6);
+constinit const Color Colors::PaleGoldenrod = Argb(0xFFEEE8AA);
+constinit const Color Colors::PaleGreen = Argb(0xFF98FB98);
+constinit const Color Colors::PaleTurquoise = Argb(0xFFAFEEEE);
+constinit const Color Colors::PaleVioletRed = Argb(0xFFDB7093);
+constinit const Color Colors::PapayaWhip = Argb(0xFFFFEFD5);
+constinit const Color Colors::PeachPuff = Argb(0xFFFFDAB9);
+constinit const Color Colors::Peru = Argb(0xFFCD853F);
+constinit const Color Colors::Pink = Argb(0xFFFFC0CB);
+constinit const Color Colors::Plum = Argb(0xFFDDA0DD);
+constinit const Color Colors::PowderBlue = Argb(0xFFB0E0E6);
+constinit const Color Colors::Purple = Argb(0xFF800080);
+constinit const Color Colors::Red = Argb(0xFFFF0000);
+constinit const Color Colors::RosyBrown = Argb(0xFFBC8F8F);
+constinit const Color Colors::RoyalBlue = Argb(0xFF4169E1);
+constinit const Color Colors::SaddleBrown = Argb(0xFF8B4513);
+constinit const Color Colors::Salmon = Argb(0xFFFA8072);
+constinit const Color Colors::SandyBrown = Argb(0xFFF4A460);
+constinit const Color Colors::SeaGreen = Argb(0xFF2E8B57);
+constinit const Color Colors::SeaShell = Argb(0xFFFFF5EE);
+constinit const Color Colors::Sienna = Argb(0xFFA0522D);
+constinit const Color Colors::Silver = Argb(0xFFC0C0C0);
+constinit const Color Colors::SkyBlue = Argb(0xFF87CEEB);
+constinit const Color Colors::SlateBlue = Argb(0xFF6A5ACD);
+constinit const Color Colors::SlateGray = Argb(0xFF708090);
+constinit const Color Colors::Snow = Argb(0xFFFFFAFA);
+constinit const Color Colors::SpringGreen = Argb(0xFF00FF7F);
+constinit const Color Colors::SteelBlue = Argb(0xFF4682B4);
+constinit const Color Colors::Tan = Argb(0xFFD2B48C);
+constinit const Color Colors::Teal = Argb(0xFF008080);
+constinit const Color Colors::Thistle = Argb(0xFFD8BFD8);
+constinit const Color Colors::Tomato = Argb(0xFFFF6347);
+constinit const Color Colors::Transparent = Argb(0x00FFFFFF);
+constinit const Color Colors::Turquoise = Argb(0xFF40E0D0);
+constinit const Color Colors::Violet = Argb(0xFFEE82EE);
+constinit const Color Colors::Wheat = Argb(0xFFF5DEB3);
+constinit const Color Colors::White = Argb(0xFFFFFFFF);
+constinit const Color Colors::WhiteSmoke = Argb(0xFFF5F5F5);
+constinit const Color Colors::Yellow = Argb(0xFFFFFF00);
+constinit const Color Colors::YellowGreen = Argb(0xFF9ACD32);
+
+} // namespace System::Windows::Media

@@ -1,0 +1,35 @@
+// Builders shared by the geometry engine's tests.
+#pragma once
+
+#include "d2d/src/geometry/Path.h"
+#include "d2d/src/geometry/Shapes.h"
+
+#include <numbers>
+#include <vector>
+
+namespace GeometryTest {
+
+using namespace StandIn::D2D::Geometry;
+
+constexpr double Pi = std::numbers::pi;
+
+inline Path Circle(double x, double y, double radius) { return EllipsePath({{x, y}, radius, radius}); }
+
+// The same figures with no shape, so that every operation has to take the polygon road.
+inline Path Anonymous(Path path)
+{
+    path.shape = {};
+    return path;
+}
+
+inline Path OneFigure(Point start, std::vector<Curve> curves, bool closed, bool filled = true)
+{
+    Figure figure{start, {}, filled, closed};
+    for (const Curve& curve : curves)
+        figure.segments.push_back({curve, true});
+    return {{figure}, FillMode::Alternate, {}};
+}
+
+inline Path ArcPath(Point from, Arc arc) { return OneFigure(from, {arc}, false); }
+
+} // namespace GeometryTest

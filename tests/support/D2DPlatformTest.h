@@ -1,0 +1,81 @@
+// The fixture of the tests against the drawing stand-in: the imaging and Direct2D factories, render
+// targets over imaging bitmaps and the pixels they drew, measured as coverage.
+#pragma once
+
+#include <standin/Reference.h>
+
+#include <d2d1.h>
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Testing {
+
+using StandIn::Reference;
+
+// The pixels of a 32-bit bitmap, read back through CopyPixels.
+struct Picture {
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<BYTE> bytes; // B, G, R, A (or unused) per pixel, rows width * 4 bytes apart
+
+    const BYTE* At(UINT x, UINT y) const { return &bytes[(std::size_t{y} * width + x) * 4]; }
+    // The blue channel of a pixel, 0 to 1.
+    double Blue(UINT x, UINT y) const { return At(x, y)[0] / 255.0; }
+    // The sum of the blue channel over a rectangle (all of it by default), in pixels.
+    double Coverage() const { return Coverage(0, 0, width, height); }
+    double Coverage(UINT left, UINT top, UINT right, UINT bottom) const;
+};
+
+// The bitmap's pixels.
+Picture Read(IWICBitmap* bitmap);
+
+// A render target over a new bitmap, in a frame begun and cleared to opaque black, and a white
+// brush: what is drawn in white shows as coverage.
+class Canvas {
+public:
+    Canvas(Reference<IWICBitmap> bitmap, Reference<ID2D1RenderTarget> target, Reference<ID2D1SolidColorBrush> white)
+        : m_bitmap(std::move(bitmap)), m_target(std::move(target)), m_white(std::move(white))
+    {
+    }
+
+    ID2D1RenderTarget* Target() const { return m_target.get(); }
+    ID2D1SolidColorBrush* White() const { return m_white.get(); }
+    IWICBitmap* Bitmap() const { return m_bitmap.get(); }
+    // Ends the frame (which must succeed) and reads the pixels.
+    Picture Finish();
+
+private:
+    Reference<IWICBitmap> m_bitmap;
+    Reference<ID2D1RenderTarget> m_target;
+    Reference<ID2D1SolidColorBrush> m_white;
+};
+
+class D2DPlatformTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ID2D1Factory* Direct2D() const { return m_direct2D.get(); }
+    IWICImagingFactory* Imaging() const { return m_imaging.get(); }
+
+    Reference<IWICBitmap> MakeBitmap(UINT width, UINT height, REFGUID format) const;
+    // A render target over the bitmap with default properties (the creation must succeed).
+    Reference<ID2D1RenderTarget> MakeTarget(IWICBitmap* bitmap) const;
+    Reference<ID2D1SolidColorBrush> MakeBrush(ID2D1RenderTarget* target, D2D1_COLOR_F color) const;
+    Reference<ID2D1StrokeStyle> MakeStyle(const D2D1_STROKE_STYLE_PROPERTIES& properties,
+                                          const std::vector<FLOAT>& dashes = {}) const;
+    Canvas Open(REFGUID format, UINT width = 200, UINT height = 200) const;
+
+private:
+    Reference<IWICImagingFactory> m_imaging;
+    Reference<ID2D1Factory> m_direct2D;
+};
+
+// The two imaging formats a render target draws into.
+inline const GUID* const TargetFormats[] = {&GUID_WICPixelFormat32bppPBGRA, &GUID_WICPixelFormat32bppBGR};
+
+} // namespace Testing
