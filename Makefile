@@ -17,7 +17,7 @@ test: setup
 	ctest --preset asan -j $(JOBS)
 
 bench: setup
-	cmake --preset release
+	cmake --preset release -DNIMBREL_BUILD_BENCH=ON
 	cmake --build --preset release -j $(JOBS) --target run-benchmarks
 
 clean:

@@ -3,10 +3,9 @@
 include(CMakePackageConfigHelpers)
 
 set(nimbrel_includedir ${CMAKE_INSTALL_INCLUDEDIR}/nimbrel)
-set_target_properties(nimbrel_graphics PROPERTIES EXPORT_NAME Graphics)
 
-install(TARGETS nimbrel_graphics nimbrel_platform_headers nimbrel_com nimbrel_clr nimbrel_presentation
-                nimbrel_wic nimbrel_d2d nimbrel_dwrite
+get_property(shipped GLOBAL PROPERTY NIMBREL_SHIPPED)
+install(TARGETS ${shipped} nimbrel_platform_headers
         EXPORT NimbrelGraphicsTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -28,5 +27,20 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NimbrelGraphicsConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/NimbrelGraphicsConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/NimbrelGraphics)
 
+# pkg-config finds the prefix from where the file lies, however deep the library folder is.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH pc_up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+  set(pc_prefix "\${pcfiledir}/${pc_up}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(pc_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
 configure_file(cmake/nimbrel-graphics.pc.in ${CMAKE_CURRENT_BINARY_DIR}/nimbrel-graphics.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/nimbrel-graphics.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,6 +1,7 @@
 // The whole public API of the graphics library.
 #pragma once
 
+#include <System.Windows.h>
 #include <System.h>
 
 #include "D2DGraphicsContext.h"

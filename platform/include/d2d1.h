@@ -842,8 +842,8 @@ template <> struct InterfaceTraits<ID2D1Factory> : InterfaceTraitsOf<IUnknown, I
 
 // Creates a factory: E_INVALIDARG for an unknown factory type or debug level, E_NOINTERFACE for an
 // interface the factory does not implement. Null options mean debug level none.
-HRESULT D2D1CreateFactory(D2D1_FACTORY_TYPE factoryType, REFIID riid, const D2D1_FACTORY_OPTIONS* pFactoryOptions,
-                          void** ppIFactory);
+PLATFORM_API HRESULT D2D1CreateFactory(D2D1_FACTORY_TYPE factoryType, REFIID riid,
+                                       const D2D1_FACTORY_OPTIONS* pFactoryOptions, void** ppIFactory);
 
 // ---------------------------------------------------------------------------------------------
 // Helpers

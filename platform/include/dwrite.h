@@ -752,4 +752,4 @@ template <> struct InterfaceTraits<IDWriteFactory> : InterfaceTraitsOf<IUnknown,
 
 // Creates a factory: a shared factory is one object per process, an isolated one is new each time.
 // E_INVALIDARG for an unknown type, E_NOINTERFACE for an interface the factory does not implement.
-HRESULT DWriteCreateFactory(DWRITE_FACTORY_TYPE factoryType, REFIID iid, IUnknown** factory);
+PLATFORM_API HRESULT DWriteCreateFactory(DWRITE_FACTORY_TYPE factoryType, REFIID iid, IUnknown** factory);

@@ -20,14 +20,14 @@ enum CLSCTX : DWORD {
 
 // Enters the calling thread into an apartment: S_OK the first time, S_FALSE for a nested call of the
 // same model, RPC_E_CHANGED_MODE for another model.
-HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit);
-HRESULT CoInitialize(LPVOID pvReserved);
+PLATFORM_API HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit);
+PLATFORM_API HRESULT CoInitialize(LPVOID pvReserved);
 // Leaves one level of the calling thread's apartment.
-void CoUninitialize();
+PLATFORM_API void CoUninitialize();
 
 // Creates an object of a registered class; CO_E_NOTINITIALIZED on a thread outside any apartment,
 // REGDB_E_CLASSNOTREG for a class or class context that is not served.
-HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, REFIID riid, LPVOID* ppv);
+PLATFORM_API HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, REFIID riid, LPVOID* ppv);
 
 template <class Interface>
 HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, Interface** ppv)
@@ -35,5 +35,5 @@ HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContex
     return CoCreateInstance(rclsid, pUnkOuter, dwClsContext, uuidof<Interface>(), reinterpret_cast<LPVOID*>(ppv));
 }
 
-LPVOID CoTaskMemAlloc(SIZE_T cb);
-void CoTaskMemFree(LPVOID pv);
+PLATFORM_API LPVOID CoTaskMemAlloc(SIZE_T cb);
+PLATFORM_API void CoTaskMemFree(LPVOID pv);

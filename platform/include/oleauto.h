@@ -63,13 +63,13 @@ using VARIANTARG = VARIANT;
 using PROPVARIANT = VARIANT;
 
 // Empties a variant (VT_EMPTY) without freeing anything it held.
-void VariantInit(VARIANTARG* pvarg);
+PLATFORM_API void VariantInit(VARIANTARG* pvarg);
 // Frees what the variant owns (a BSTR, a reference) and empties it.
-HRESULT VariantClear(VARIANTARG* pvarg);
+PLATFORM_API HRESULT VariantClear(VARIANTARG* pvarg);
 // Deep copy: a BSTR is duplicated, a reference added.
-HRESULT VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc);
+PLATFORM_API HRESULT VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc);
 
-BSTR SysAllocString(const OLECHAR* psz);
-BSTR SysAllocStringLen(const OLECHAR* strIn, UINT ui);
-void SysFreeString(BSTR bstrString);
-UINT SysStringLen(BSTR pbstr);
+PLATFORM_API BSTR SysAllocString(const OLECHAR* psz);
+PLATFORM_API BSTR SysAllocStringLen(const OLECHAR* strIn, UINT ui);
+PLATFORM_API void SysFreeString(BSTR bstrString);
+PLATFORM_API UINT SysStringLen(BSTR pbstr);

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+// Marks a platform entry point. The stand-in libraries are built with hidden visibility and export
+// only the functions marked so.
+#define PLATFORM_API __attribute__((visibility("default")))
+
 using HRESULT = std::int32_t;
 using BOOL = std::int32_t;
 using BYTE = std::uint8_t;

@@ -4,6 +4,11 @@
 
 namespace Nimbrel::Core::Graphics::DirectX::WIC::Types {
 
+// The cache option reaches the imaging component as its plain value.
+static_assert(std::int32_t(BitmapProperties::CacheOption::NoCache) == WICBitmapNoCache);
+static_assert(std::int32_t(BitmapProperties::CacheOption::CacheOnDemand) == WICBitmapCacheOnDemand);
+static_assert(std::int32_t(BitmapProperties::CacheOption::CacheOnLoad) == WICBitmapCacheOnLoad);
+
 BitmapProperties::BitmapProperties() : BitmapProperties(0, 0) {}
 
 BitmapProperties::BitmapProperties(std::uint32_t width, std::uint32_t height)

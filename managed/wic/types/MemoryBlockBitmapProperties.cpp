@@ -4,6 +4,11 @@
 
 namespace Nimbrel::Core::Graphics::DirectX::WIC::Types {
 
+// The cache option reaches the imaging component as its plain value.
+static_assert(std::int32_t(MemoryBlockBitmapProperties::CacheOption::NoCache) == WICBitmapNoCache);
+static_assert(std::int32_t(MemoryBlockBitmapProperties::CacheOption::CacheOnDemand) == WICBitmapCacheOnDemand);
+static_assert(std::int32_t(MemoryBlockBitmapProperties::CacheOption::CacheOnLoad) == WICBitmapCacheOnLoad);
+
 MemoryBlockBitmapProperties::MemoryBlockBitmapProperties() : MemoryBlockBitmapProperties(0, 0) {}
 
 MemoryBlockBitmapProperties::MemoryBlockBitmapProperties(std::uint32_t width, std::uint32_t height)

@@ -2,7 +2,7 @@
 #include "Apartment.h"
 
 #include <objbase.h>
-#include <standin/Diagnostics.h>
+#include <standin/Faults.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Apartment.h"
 
-#include <standin/Diagnostics.h>
+#include <standin/Faults.h>
 
 #include <objbase.h>
 
@@ -65,11 +65,14 @@ ClassTable& Classes()
 
 } // namespace
 
-void RegisterInprocClass(REFCLSID clsid, ClassCreator create) { Classes().Add(clsid, create); }
-
-void UnregisterInprocClass(REFCLSID clsid, ClassCreator create) { Classes().Remove(clsid, create); }
-
 } // namespace StandIn
+
+void StandInRegisterInprocClass(REFCLSID clsid, StandIn::ClassCreator create) { StandIn::Classes().Add(clsid, create); }
+
+void StandInUnregisterInprocClass(REFCLSID clsid, StandIn::ClassCreator create)
+{
+    StandIn::Classes().Remove(clsid, create);
+}
 
 namespace {
 

@@ -43,6 +43,12 @@ TEST(Ref, EmptyHandleIsNullAndThrowsOnUse)
     }
 }
 
+// Handles convert up the hierarchy and keep constness; never down, and never from a raw pointer.
+static_assert(std::is_convertible_v<ref<Derived>, ref<IShape>>);
+static_assert(!std::is_convertible_v<ref<IShape>, ref<Derived>>);
+static_assert(!std::is_convertible_v<ref<const INamed>, ref<Object>>);
+static_assert(!std::is_convertible_v<Tracked*, ref<Tracked>>);
+
 TEST(Ref, UpCastsKeepTheObject)
 {
     Journal journal;
@@ -60,13 +66,9 @@ TEST(Ref, UpCastsKeepTheObject)
     EXPECT_TRUE(Object::ReferenceEquals(disposable, named));
     EXPECT_TRUE(objectOfInterface == derived);
     EXPECT_TRUE(constObject == derived);
-    EXPECT_FALSE((std::is_convertible_v<ref<const INamed>, ref<Object>>));
     EXPECT_TRUE(shape == named);
     EXPECT_EQ(shape->Sides(), 4);
     EXPECT_EQ(named->Name(), "A");
-    EXPECT_TRUE((std::is_convertible_v<ref<Derived>, ref<IShape>>));
-    EXPECT_FALSE((std::is_convertible_v<ref<IShape>, ref<Derived>>));
-    EXPECT_FALSE((std::is_convertible_v<Tracked*, ref<Tracked>>));
 }
 
 TEST(Ref, CheckedCasts)

@@ -151,11 +151,11 @@ TEST_F(CoCreateInstanceTest, AnInjectedFaultFailsExactlyOneCall)
 TEST_F(CoCreateInstanceTest, RegistrationFromAnotherThreadIsSeen)
 {
     static constexpr CLSID late{0x6a1f0c52, 0x3e0b, 0x4c1d, {0x9a, 0x41, 0x10, 0x22, 0x33, 0x44, 0x55, 0x15}};
-    RunOnNewThread([] { StandIn::RegisterInprocClass(late, TestObject::Create); });
+    RunOnNewThread([] { StandInRegisterInprocClass(late, TestObject::Create); });
     IUnknown* object = nullptr;
     ASSERT_EQ(CoCreateInstance(late, nullptr, CLSCTX_INPROC_SERVER, &object), S_OK);
     object->Release();
-    StandIn::UnregisterInprocClass(late, TestObject::Create);
+    StandInUnregisterInprocClass(late, TestObject::Create);
     EXPECT_EQ(CoCreateInstance(late, nullptr, CLSCTX_INPROC_SERVER, &object), REGDB_E_CLASSNOTREG);
 }
 

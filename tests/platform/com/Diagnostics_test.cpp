@@ -1,4 +1,5 @@
 #include <standin/Diagnostics.h>
+#include <standin/Faults.h>
 
 #include <gtest/gtest.h>
 

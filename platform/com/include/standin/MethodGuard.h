@@ -2,7 +2,7 @@
 // getters answer through their out pointers alike.
 #pragma once
 
-#include <standin/Diagnostics.h>
+#include <standin/Faults.h>
 
 #include <winerror.h>
 

@@ -245,6 +245,46 @@ ERR WriteBands(PKImageEncode* encoder, const JxrImage& image, std::size_t rowByt
     return Failed(error) ? error : encoder->WritePixelsBandedEnd(encoder);
 }
 
+// Little-endian fields of the container's directory.
+std::uint32_t ReadField(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t size)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | bytes[at + i];
+    return value;
+}
+
+void WriteLong(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// jxrlib's banded encoder records where the planar alpha image ends as its byte count. That image
+// ends the file, so its count is what follows its offset.
+void CorrectAlphaByteCount(std::vector<std::uint8_t>& encoded)
+{
+    constexpr std::size_t EntryBytes = 12;
+    constexpr std::size_t ValueAt = 8;
+    if (encoded.size() < 8)
+        return;
+    const std::size_t directory = ReadField(encoded, 4, 4);
+    if (directory > encoded.size() || encoded.size() - directory < 2)
+        return;
+    const std::size_t entries = ReadField(encoded, directory, 2);
+    if ((encoded.size() - directory - 2) / EntryBytes < entries)
+        return;
+    std::size_t alphaOffset = encoded.size() + 1;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + i * EntryBytes;
+        const std::uint32_t tag = ReadField(encoded, entry, 2);
+        if (tag == WMP_tagAlphaOffset)
+            alphaOffset = ReadField(encoded, entry + ValueAt, 4);
+        else if (tag == WMP_tagAlphaByteCount && alphaOffset <= encoded.size())
+            WriteLong(encoded, entry + ValueAt, static_cast<std::uint32_t>(encoded.size() - alphaOffset));
+    }
+}
+
 JxrStatus EncodeImage(const JxrImage& image, const PKPixelFormatGUID& format, const PKPixelInfo& info,
                       const JxrSettings& settings, std::vector<std::uint8_t>& encoded)
 {
@@ -265,6 +305,8 @@ JxrStatus EncodeImage(const JxrImage& image, const PKPixelFormatGUID& format, co
         error = Describe(encoder.get(), image, format, AlphaStep(settings));
     if (!Failed(error))
         error = WriteBands(encoder.get(), image, rowBytes, alpha);
+    if (!Failed(error) && HasAlpha(info))
+        CorrectAlphaByteCount(encoded);
     return StatusOf(error);
 }
 

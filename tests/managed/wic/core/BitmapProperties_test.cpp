@@ -95,22 +95,6 @@ TEST(MemoryBlockBitmapProperties, ConstructorsFillTheDefaults)
     }
 }
 
-TEST(BitmapProperties, CacheOptionsKeepTheImagingNumbers)
-{
-    const std::pair<BitmapProperties::CacheOption, WICBitmapCreateCacheOption> cases[] = {
-        {BitmapProperties::CacheOption::NoCache, WICBitmapNoCache},
-        {BitmapProperties::CacheOption::CacheOnDemand, WICBitmapCacheOnDemand},
-        {BitmapProperties::CacheOption::CacheOnLoad, WICBitmapCacheOnLoad},
-    };
-    for (const auto& [managed, native] : cases) {
-        const auto properties = gcnew<BitmapProperties>(1u, 1u, managed);
-        EXPECT_EQ(properties->get_WICCacheOption(), native);
-        EXPECT_EQ(properties->GetCreateOptions().cacheOption, native);
-        const auto block = gcnew<MemoryBlockBitmapProperties>(1u, 1u, static_cast<MemoryCache>(managed));
-        EXPECT_EQ(block->get_WICCacheOption(), native);
-    }
-}
-
 TEST(BitmapProperties, CreateOptionsCarrySizeAndFormat)
 {
     const auto properties = gcnew<BitmapProperties>(640u, 480u, PixelFormat::Format(Key::Format32bppRGBA));

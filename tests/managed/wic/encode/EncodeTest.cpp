@@ -92,7 +92,7 @@ struct ContainerRow {
     const char* name;
     bool lossless;
     std::optional<RgbaImage> (*decode)(const Bytes& bytes);
-    // Whether the bytes end where the file's own structure says it ends; null when it does not say.
+    // Whether the bytes end where the file's own structure says it ends.
     bool (*endsAtFileEnd)(const Bytes& bytes);
 };
 
@@ -123,8 +123,10 @@ const ContainerRow ContainerRows[] = {
      }},
     {Container::GIF, "GIF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeGif(b)); },
      [](const Bytes& b) { return EndsWith(b, {0x3B}); }},
-    {Container::TIFF, "TIFF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeTiff(b)); }, nullptr},
-    {Container::JXR, "JXR", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJxr(b)); }, nullptr},
+    {Container::TIFF, "TIFF", true, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeTiff(b)); },
+     [](const Bytes& b) { return Testing::Decoders::TiffFileEnd(b) == b.size(); }},
+    {Container::JXR, "JXR", false, [](const Bytes& b) { return ImageOf(Testing::Decoders::DecodeJxr(b)); },
+     [](const Bytes& b) { return Testing::Decoders::JxrFileEnd(b) == b.size(); }},
 };
 
 const ContainerRow& RowOf(Container container)
@@ -167,11 +169,7 @@ std::array<std::uint8_t, 4> PatternPixel(Key format, std::uint32_t x, std::uint3
 
 std::optional<RgbaImage> Decode(Container container, const Bytes& bytes) { return RowOf(container).decode(bytes); }
 
-std::optional<bool> EndsAtFileEnd(Container container, const Bytes& bytes)
-{
-    const auto check = RowOf(container).endsAtFileEnd;
-    return check != nullptr ? std::optional<bool>(check(bytes)) : std::nullopt;
-}
+bool EndsAtFileEnd(Container container, const Bytes& bytes) { return RowOf(container).endsAtFileEnd(bytes); }
 
 Difference CompareWithPattern(const RgbaImage& image, Key format)
 {

@@ -49,8 +49,9 @@ std::array<std::uint8_t, 4> PatternPixel(Key format, std::uint32_t x, std::uint3
 // The container's own decoder; nullopt when it cannot read the bytes.
 std::optional<RgbaImage> Decode(Container container, const Bytes& bytes);
 // Whether the bytes end exactly where the file's structure ends (BMP's size field, PNG's IEND
-// chunk, JPEG's end-of-image marker, GIF's trailer); nullopt for containers that do not say.
-std::optional<bool> EndsAtFileEnd(Container container, const Bytes& bytes);
+// chunk, JPEG's end-of-image marker, GIF's trailer, the end of TIFF's and JPEG XR's directories and
+// the data they point at).
+bool EndsAtFileEnd(Container container, const Bytes& bytes);
 
 // The largest per-channel difference between the image and the pattern, and the mean one.
 struct Difference {

@@ -31,7 +31,7 @@ TEST_P(RoundTrip, ThePatternComesBackFromTheContainersOwnDecoder)
     const auto [container, format, size] = GetParam();
     const auto bitmap = PatternBitmap(format, size.width, size.height);
     const Bytes encoded = Encode(bitmap, container);
-    EXPECT_NE(EndsAtFileEnd(container, encoded), std::optional<bool>(false)) << "bytes beyond or short of the file";
+    EXPECT_TRUE(EndsAtFileEnd(container, encoded)) << "bytes beyond or short of the file";
     const std::optional<RgbaImage> image = Decode(container, encoded);
     ASSERT_TRUE(image.has_value()) << "the decoder cannot read the " << encoded.size() << " bytes";
     EXPECT_EQ(image->width, size.width);

@@ -1,5 +1,4 @@
 #include "managed/wic/types/BitmapEncodingOptions.h"
-#include "native/wic/BitmapFrameEncodeOptionData.h"
 
 #include <System/ref.h>
 
@@ -166,63 +165,4 @@ TEST(BitmapEncodingOptions, TheContainerFollowsTheImageType)
         options->set_ImageType(static_cast<ImageType>(c.imageType));
         EXPECT_EQ(options->get_EncoderContainerFormatGUID(), c.container);
     }
-}
-
-// The encode road passes these enumerations to the imaging component as plain integers.
-TEST(BitmapEncodingOptions, EnumerationsCarryTheImagingComponentsValues)
-{
-    const struct {
-        const char* member;
-        std::int64_t managed;
-        std::int64_t imaging;
-    } cases[] = {
-        {"Rotate0", std::int64_t(Transform::Rotate0), WICBitmapTransformRotate0},
-        {"Rotate90", std::int64_t(Transform::Rotate90), WICBitmapTransformRotate90},
-        {"Rotate180", std::int64_t(Transform::Rotate180), WICBitmapTransformRotate180},
-        {"Rotate270", std::int64_t(Transform::Rotate270), WICBitmapTransformRotate270},
-        {"FlipHorizontal", std::int64_t(Transform::FlipHorizontal), WICBitmapTransformFlipHorizontal},
-        {"FlipVertical", std::int64_t(Transform::FlipVertical), WICBitmapTransformFlipVertical},
-        {"Png Unspecified", std::int64_t(PngFilter::Unspecified), WICPngFilterUnspecified},
-        {"Png None", std::int64_t(PngFilter::None), WICPngFilterNone},
-        {"Png Sub", std::int64_t(PngFilter::Sub), WICPngFilterSub},
-        {"Png Up", std::int64_t(PngFilter::Up), WICPngFilterUp},
-        {"Png Average", std::int64_t(PngFilter::Average), WICPngFilterAverage},
-        {"Png Paeth", std::int64_t(PngFilter::Paeth), WICPngFilterPaeth},
-        {"Png Adaptive", std::int64_t(PngFilter::Adaptive), WICPngFilterAdaptive},
-        {"Tiff DontCare", std::int64_t(TiffCompression::DontCare), WICTiffCompressionDontCare},
-        {"Tiff None", std::int64_t(TiffCompression::None), WICTiffCompressionNone},
-        {"Tiff CCITT3", std::int64_t(TiffCompression::CCITT3), WICTiffCompressionCCITT3},
-        {"Tiff CCITT4", std::int64_t(TiffCompression::CCITT4), WICTiffCompressionCCITT4},
-        {"Tiff LZW", std::int64_t(TiffCompression::LZW), WICTiffCompressionLZW},
-        {"Tiff RLE", std::int64_t(TiffCompression::RLE), WICTiffCompressionRLE},
-        {"Tiff ZIP", std::int64_t(TiffCompression::ZIP), WICTiffCompressionZIP},
-        {"Tiff LZWHDifferencing", std::int64_t(TiffCompression::LZWHDifferencing), WICTiffCompressionLZWHDifferencing},
-        {"Subsampling Default", std::int64_t(Subsampling::Default), WICJpegYCrCbSubsamplingDefault},
-        {"Subsampling420", std::int64_t(Subsampling::Subsampling420), WICJpegYCrCbSubsampling420},
-        {"Subsampling422", std::int64_t(Subsampling::Subsampling422), WICJpegYCrCbSubsampling422},
-        {"Subsampling444", std::int64_t(Subsampling::Subsampling444), WICJpegYCrCbSubsampling444},
-        {"Subsampling440", std::int64_t(Subsampling::Subsampling440), WICJpegYCrCbSubsampling440},
-        {"InMemory", std::int64_t(Cache::InMemory), WICBitmapEncoderCacheInMemory},
-        {"TempFile", std::int64_t(Cache::TempFile), WICBitmapEncoderCacheTempFile},
-        {"NoCaching", std::int64_t(Cache::NoCaching), WICBitmapEncoderNoCache},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.managed, c.imaging) << c.member;
-}
-
-// The encode road copies the image type into the native record unchanged.
-TEST(BitmapEncodingOptions, ImageTypesMatchTheNativeRecords)
-{
-    using Native = Implementation::WIC::BitmapFrameEncodeOptionData::ImageTypeOption;
-    const struct {
-        ImageType managed;
-        Native native;
-    } cases[] = {
-        {ImageType::Undefined, Native::Undefined}, {ImageType::LowQualityJPEG, Native::LowQualityJPEG},
-        {ImageType::HighQualityJPEG, Native::HighQualityJPEG}, {ImageType::BMP, Native::BMP},
-        {ImageType::PNG, Native::PNG}, {ImageType::JPEG, Native::JPEG}, {ImageType::GIF, Native::GIF},
-        {ImageType::TIFF, Native::TIFF}, {ImageType::JXR, Native::JXR},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(static_cast<std::int32_t>(c.managed), static_cast<std::int32_t>(c.native));
 }

@@ -2,11 +2,15 @@
 
 #include "support/Decoders.h"
 
+#include <standin/Diagnostics.h>
+#include <standin/Faults.h>
+
 #include <png.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace EncodeTesting {
 namespace {
@@ -47,6 +51,15 @@ const PngCase pngCases[] = {
     {GUID_WICPixelFormat64bppRGBA, "64bppRGBA", PNG_COLOR_TYPE_RGB_ALPHA, 16, 2, 4, {0, 1, 2, 3}},
     {GUID_WICPixelFormat64bppBGRA, "64bppBGRA", PNG_COLOR_TYPE_RGB_ALPHA, 16, 2, 4, {2, 1, 0, 3}},
 };
+
+// The case of the format.
+const PngCase& CaseOf(const GUID& format)
+{
+    for (const PngCase& c : pngCases)
+        if (c.format == format)
+            return c;
+    throw std::logic_error("no such case");
+}
 
 // Sub-byte rows are kept whole bytes wide (the width is a multiple of 8 for them).
 std::vector<BYTE> ExpectedRow(const Pixels& pixels, UINT y, const PngCase& c)
@@ -127,8 +140,7 @@ TEST_F(PngTest, InterlacingReachesTheHeaderAndKeepsThePixels)
     EXPECT_EQ(first->interlaceMethod, PNG_INTERLACE_NONE);
     EXPECT_EQ(second->interlaceMethod, PNG_INTERLACE_ADAM7);
     EXPECT_EQ(first->rows, second->rows);
-    const PngCase& bgr = pngCases[9];
-    EXPECT_EQ(second->rows[8], ExpectedRow(pixels, 8, bgr));
+    EXPECT_EQ(second->rows[8], ExpectedRow(pixels, 8, CaseOf(GUID_WICPixelFormat24bppBGR)));
 }
 
 TEST_F(PngTest, EveryFilterKeepsThePixelsAndTheChoiceReachesTheFile)
@@ -142,7 +154,7 @@ TEST_F(PngTest, EveryFilterKeepsThePixelsAndTheChoiceReachesTheFile)
         const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
         ASSERT_TRUE(png) << int{filter};
         for (UINT y = 0; y < 20; ++y)
-            ASSERT_EQ(png->rows[y], ExpectedRow(pixels, y, pngCases[13])) << int{filter} << " row " << y;
+            ASSERT_EQ(png->rows[y], ExpectedRow(pixels, y, CaseOf(GUID_WICPixelFormat32bppBGRA))) << int{filter} << " row " << y;
         files.push_back(encoded.bytes);
     }
     // None, Sub, Up, Average and Paeth each give other bytes.
@@ -192,11 +204,13 @@ TEST_F(PngTest, AFewColoursBecomeAnExactPalette)
 
 TEST_F(PngTest, PixelsLeftInTheFramesOwnFormatAreReadFromTheBitmapsMemory)
 {
-    // 2048 x 64 BGRA encoded without conversion: the output equals the one from a plain copy of the
-    // same pixels through WritePixels.
+    // 2048 x 64 BGRA encoded without conversion, while the bitmap's CopyPixels would fail: the
+    // encoder reads the pixels through a lock, and its output equals the one from WritePixels.
     const Pixels pixels = Pattern(2048, 64, GUID_WICPixelFormat32bppBGRA);
     const Reference<IWICBitmap> bitmap = MakeBitmap(pixels);
+    StandIn::Diagnostics::FailNext("IWICBitmap::CopyPixels", E_FAIL);
     const Encoded fromSource = Encode(bitmap.get(), {GUID_ContainerFormatPng, {}});
+    EXPECT_EQ(StandIn::TakeFault("IWICBitmap::CopyPixels"), E_FAIL) << "the pixels were copied out";
     ASSERT_EQ(fromSource.hr, S_OK);
     std::vector<BYTE> buffer(1 << 22);
     const Reference<IWICStream> stream = MemoryStream(buffer);

@@ -1,4 +1,5 @@
 // Test hooks of the stand-in services: the count of live platform objects and fault injection.
+// Only the tests see this header; the stand-ins take their faults through standin/Faults.h.
 #pragma once
 
 #include <winerror.h>
@@ -20,10 +21,3 @@ void FailNext(std::string_view method, HRESULT hr);
 void ClearFaults();
 
 } // namespace StandIn::Diagnostics
-
-namespace StandIn {
-
-// Called by a stand-in method on entry: the injected failure of that method, else S_OK.
-HRESULT TakeFault(std::string_view method);
-
-} // namespace StandIn

@@ -1,5 +1,6 @@
 // Injected failures: each FailNext queues one result that the next call of that method takes.
 #include <standin/Diagnostics.h>
+#include <standin/Faults.h>
 
 #include <deque>
 #include <functional>
