@@ -24,18 +24,6 @@ System::ref<System::array<std::uint8_t>> Bytes(std::int64_t count)
     return System::gcnew<System::array<std::uint8_t>>(count);
 }
 
-// The message of an InvalidOperationException the call raises; empty when it raises none.
-template <class Call>
-std::u16string FailureText(Call&& call)
-{
-    try {
-        call();
-    } catch (const InvalidOperationException& e) {
-        return e.get_Message().u16();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST_F(DrawingTest, RenderingContextOverAGrayBitmapFailsWithTheFactoryText)
@@ -66,30 +54,50 @@ struct ShortBuffer {
     const char* name;
     std::int64_t bytes;
     std::int32_t stride;
+    const char16_t* reason;
 };
 
 class PixelDataLimits : public DrawingTest, public testing::WithParamInterface<ShortBuffer> {};
 
-// Each would read past the caller's array: the copy is refused before anything is read or drawn.
+// Each would read past the caller's array (a 2 x 2 image of 4-byte pixels): the copy is refused
+// before anything is read or drawn.
 TEST_P(PixelDataLimits, AreRefusedWithTheDrawPixelDataPrefix)
 {
     Draw([&] {
-        const std::u16string text = FailureText([&] {
-            target->DrawPixelData(Bytes(GetParam().bytes), GetParam().stride, {2, 2}, D2DRectangleF(0, 0, 100, 100),
-                                  System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f, NearestNeighbor);
-        });
-        const std::u16string prefix = u"D2DRenderContext::DrawPixelData error: ";
-        EXPECT_GT(text.size(), prefix.size());
-        EXPECT_EQ(text.substr(0, prefix.size()), prefix);
+        ExpectManagedFailure<InvalidOperationException>(
+            [&] {
+                target->DrawPixelData(Bytes(GetParam().bytes), GetParam().stride, {2, 2},
+                                      D2DRectangleF(0, 0, 100, 100), System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f,
+                                      NearestNeighbor);
+            },
+            std::u16string(u"D2DRenderContext::DrawPixelData error: D2D::PixelDataRenderer::Draw - ") +
+                GetParam().reason);
     });
     EXPECT_EQ(InkedArea(Locked()), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutsideTheBuffer, PixelDataLimits,
-                         testing::Values(ShortBuffer{"HalfTheRows", 8, 8}, ShortBuffer{"OneByteShort", 15, 8},
-                                         ShortBuffer{"StrideBelowARow", 16, 4},
-                                         ShortBuffer{"NegativeStride", 16, -8}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheBuffer, PixelDataLimits,
+    testing::Values(ShortBuffer{"HalfTheRows", 8, 8, u"buffer of 8 bytes is shorter than the 16 bytes the copy reads"},
+                    ShortBuffer{"OneByteShort", 15, 8, u"buffer of 15 bytes is shorter than the 16 bytes the copy reads"},
+                    ShortBuffer{"StrideBelowARow", 16, 4, u"stride of 4 bytes is smaller than a row of 8 bytes"},
+                    // The signed stride reaches the native layer as an unsigned one.
+                    ShortBuffer{"NegativeStride", 16, -8,
+                                u"buffer of 16 bytes is shorter than the 4294967296 bytes the copy reads"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(DrawingTest, TheLastRowNeedsNoPadding)
+{
+    // Two opaque black pixels, one a row, rows 8 bytes apart: 12 bytes are all the copy reads.
+    const auto pixels = Bytes(12);
+    pixels[3] = 255;
+    pixels[11] = 255;
+    Draw([&] {
+        target->DrawPixelData(pixels, 8, {1, 2}, D2DRectangleF(0, 0, 10, 10),
+                              System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f, NearestNeighbor);
+    });
+    EXPECT_NEAR(InkedArea(Locked()), 100, 1);
+}
 
 TEST_F(DrawingTest, AnEmptyPixelBufferRaisesIndexOutOfRange)
 {
