@@ -2,6 +2,7 @@
 
 #include <standin/Diagnostics.h>
 
+#include <algorithm>
 #include <ostream>
 #include <span>
 
