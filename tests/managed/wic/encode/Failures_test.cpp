@@ -2,6 +2,8 @@
 
 #include <System/NullReferenceException.h>
 
+#include <standin/Diagnostics.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -96,20 +98,14 @@ TEST_F(EncodeFailure, AnOptionValueOutsideItsEnumerationIsRefusedWithTheSettersT
     }
 }
 
-// TIFF holds 32bppRGBE as 96bppRGBFloat: twelve bytes a pixel against a buffer of eight a pixel
-// plus the headroom. Uncompressed, the file's size does not depend on the pixels: a 100 x 100
-// bitmap (120,000 bytes of samples) fits its 145,536-byte buffer; a 200 x 200 one (480,000 bytes of
-// samples against 385,536) cannot, and the encode fails instead of returning cut-off bytes.
-TEST_F(EncodeFailure, EncodedDataLargerThanTheBufferFailsAndNeverComesBackCutOff)
+// The buffer holds whatever the container can write, so only a stream that runs out of room on
+// its own (here by the fault hook) makes the encode fail for want of room; it fails rather than
+// return the bytes written so far.
+TEST_F(EncodeFailure, AStreamThatRunsOutOfRoomFailsTheEncodeAndNeverComesBackCutOff)
 {
-    const Configure uncompressed = [](BitmapEncodingOptions& o) {
-        o.set_TiffCompression(BitmapEncodingOptions::TiffCompressionOptions::None);
-    };
-    const auto zeros = [](std::uint8_t*, std::uint32_t) {};
-    const Bytes fits = Encode(FilledBitmap(Key::Format32bppRGBE, 100, 100, zeros), Container::TIFF, uncompressed);
-    EXPECT_GT(fits.size(), 120'000u);
-    EXPECT_LE(fits.size(), 145'536u);
-    EXPECT_EQ(Message(FilledBitmap(Key::Format32bppRGBE, 200, 200, zeros), Options(Container::TIFF, uncompressed)),
+    const auto bitmap = PatternBitmap(Key::Format24bppBGR, 64, 64);
+    StandIn::Diagnostics::FailNext("IStream::Write", STG_E_MEDIUMFULL);
+    EXPECT_EQ(Message(bitmap, Options(Container::BMP)),
               Prefix + WithCode("AbstractBitmapEncoder::Commit failed", STG_E_MEDIUMFULL));
 }
 
