@@ -33,7 +33,11 @@ function(nimbrel_library target output_name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${output_name}"
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
     INSTALL_RPATH "$ORIGIN")
-  target_link_options(${target} PRIVATE "LINKER:-z,defs")
+  # Clang links the sanitizers' runtime into executables only, so its sanitized libraries leave
+  # those symbols to the program.
+  if(NOT (NIMBREL_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    target_link_options(${target} PRIVATE "LINKER:-z,defs")
+  endif()
 
   nimbrel_export_map(${target} ${ARG_EXPORT_NAMESPACES})
   if(NOT ARG_EXPORT_NAMESPACES)

@@ -48,14 +48,73 @@ std::vector<int> StoredRowOrder(int height, bool interlaced)
     return order;
 }
 
+using Gif = std::unique_ptr<GifFileType, Close>;
+
+// The whole file read, or null.
+Gif Slurp(Reader& reader)
+{
+    int error = 0;
+    Gif gif(DGifOpen(&reader, ReadFromMemory, &error));
+    if (!gif || DGifSlurp(gif.get()) != GIF_OK)
+        return nullptr;
+    return gif;
+}
+
+// Whether the first image carries the NETSCAPE2.0 application extension with a loop count of 0.
+bool LoopsForever(const GifFileType& gif)
+{
+    const SavedImage& first = gif.SavedImages[0];
+    for (int block = 0; block + 1 < first.ExtensionBlockCount; ++block) {
+        const ExtensionBlock& application = first.ExtensionBlocks[block];
+        const ExtensionBlock& data = first.ExtensionBlocks[block + 1];
+        if (application.Function == APPLICATION_EXT_FUNC_CODE && application.ByteCount == 11 &&
+            std::memcmp(application.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3)
+            return data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0;
+    }
+    return false;
+}
+
+GifFrame FrameOf(GifFileType& gif, int index)
+{
+    const SavedImage& image = gif.SavedImages[index];
+    const GifImageDesc& description = image.ImageDesc;
+    GifFrame frame{description.Left, description.Top, description.Width, description.Height, {}, {}, std::nullopt};
+    const ColorMapObject* colours = description.ColorMap != nullptr ? description.ColorMap : gif.SColorMap;
+    for (int entry = 0; colours != nullptr && entry < colours->ColorCount; ++entry) {
+        const GifColorType colour = colours->Colors[entry];
+        frame.colours.push_back(0xFF000000u | std::uint32_t{colour.Red} << 16 | std::uint32_t{colour.Green} << 8 |
+                                colour.Blue);
+    }
+    const std::vector<int> stored = StoredRowOrder(frame.height, description.Interlace);
+    for (int y = 0; y < frame.height; ++y) {
+        const GifByteType* row = image.RasterBits + static_cast<std::size_t>(stored[static_cast<std::size_t>(y)]) * frame.width;
+        frame.indices.insert(frame.indices.end(), row, row + frame.width);
+    }
+    GraphicsControlBlock control{};
+    if (DGifSavedExtensionToGCB(&gif, index, &control) == GIF_OK && control.TransparentColor != NO_TRANSPARENT_COLOR)
+        frame.transparentIndex = control.TransparentColor;
+    return frame;
+}
+
 } // namespace
+
+std::optional<GifSamples> DecodeGifSamples(Bytes bytes)
+{
+    Reader reader{bytes};
+    const Gif gif = Slurp(reader);
+    if (!gif || gif->ImageCount < 1)
+        return std::nullopt;
+    GifSamples samples{gif->SWidth, gif->SHeight, LoopsForever(*gif), {}};
+    for (int index = 0; index < gif->ImageCount; ++index)
+        samples.frames.push_back(FrameOf(*gif, index));
+    return samples;
+}
 
 std::optional<GifFile> DecodeGif(Bytes bytes)
 {
     Reader reader{bytes};
-    int error = 0;
-    const std::unique_ptr<GifFileType, Close> gif(DGifOpen(&reader, ReadFromMemory, &error));
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1)
+    const Gif gif = Slurp(reader);
+    if (!gif || gif->ImageCount < 1)
         return std::nullopt;
     const SavedImage& first = gif->SavedImages[0];
     const ColorMapObject* colours = first.ImageDesc.ColorMap != nullptr ? first.ImageDesc.ColorMap : gif->SColorMap;

@@ -58,21 +58,101 @@ int Field(TIFF* tiff, ttag_t tag)
     return static_cast<int>(value);
 }
 
+using Tiff = std::unique_ptr<TIFF, CloseTiff>;
+
+Tiff Open(Reader& reader) { return Tiff(TIFFClientOpen("memory", "rm", &reader, Read, Write, Seek, Close, Size, Map, Unmap)); }
+
+// Only the LZW and Deflate codecs know the predictor tag.
+int Predictor(TIFF* tiff, int compression)
+{
+    if (compression == COMPRESSION_LZW || compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE)
+        return Field<uint16_t>(tiff, TIFFTAG_PREDICTOR);
+    return PREDICTOR_NONE;
+}
+
+float FloatField(TIFF* tiff, ttag_t tag)
+{
+    float value = 0;
+    TIFFGetField(tiff, tag, &value);
+    return value;
+}
+
+int ExtraSample(TIFF* tiff)
+{
+    uint16_t count = 0;
+    uint16_t* kinds = nullptr;
+    return TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) == 1 && count == 1 ? kinds[0] : 0;
+}
+
+std::vector<std::uint32_t> ColourMap(TIFF* tiff, int bitsPerSample)
+{
+    uint16_t* red = nullptr;
+    uint16_t* green = nullptr;
+    uint16_t* blue = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_COLORMAP, &red, &green, &blue) != 1)
+        return {};
+    std::vector<std::uint32_t> colours(std::size_t{1} << bitsPerSample);
+    for (std::size_t index = 0; index < colours.size(); ++index)
+        colours[index] = 0xFF000000u | std::uint32_t{red[index] / 257u} << 16 | std::uint32_t{green[index] / 257u} << 8 |
+                         blue[index] / 257u;
+    return colours;
+}
+
+std::optional<TiffDirectorySamples> DirectoryOf(TIFF* tiff)
+{
+    TiffDirectorySamples directory;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &directory.width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &directory.height);
+    directory.samplesPerPixel = Field<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL);
+    directory.bitsPerSample = Field<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
+    directory.photometric = Field<uint16_t>(tiff, TIFFTAG_PHOTOMETRIC);
+    directory.sampleFormat = Field<uint16_t>(tiff, TIFFTAG_SAMPLEFORMAT);
+    directory.extraSample = ExtraSample(tiff);
+    directory.compression = Field<uint16_t>(tiff, TIFFTAG_COMPRESSION);
+    directory.predictor = Predictor(tiff, directory.compression);
+    directory.resolutionUnit = Field<uint16_t>(tiff, TIFFTAG_RESOLUTIONUNIT);
+    directory.xResolution = FloatField(tiff, TIFFTAG_XRESOLUTION);
+    directory.yResolution = FloatField(tiff, TIFFTAG_YRESOLUTION);
+    directory.colourMap = ColourMap(tiff, directory.bitsPerSample);
+    directory.firstStrip.resize(static_cast<std::size_t>(TIFFRawStripSize(tiff, 0)));
+    if (TIFFReadRawStrip(tiff, 0, directory.firstStrip.data(), static_cast<tmsize_t>(directory.firstStrip.size())) < 0)
+        return std::nullopt;
+    for (uint32_t y = 0; y < directory.height; ++y) {
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(TIFFScanlineSize(tiff)));
+        if (TIFFReadScanline(tiff, row.data(), y, 0) != 1)
+            return std::nullopt;
+        directory.rows.push_back(std::move(row));
+    }
+    return directory;
+}
+
 } // namespace
+
+std::optional<std::vector<TiffDirectorySamples>> DecodeTiffSamples(Bytes bytes)
+{
+    Reader reader{bytes};
+    const Tiff tiff = Open(reader);
+    if (!tiff)
+        return std::nullopt;
+    std::vector<TiffDirectorySamples> directories;
+    do {
+        std::optional<TiffDirectorySamples> directory = DirectoryOf(tiff.get());
+        if (!directory)
+            return std::nullopt;
+        directories.push_back(std::move(*directory));
+    } while (TIFFReadDirectory(tiff.get()) == 1);
+    return directories;
+}
 
 std::optional<TiffFile> DecodeTiff(Bytes bytes)
 {
     Reader reader{bytes};
-    const std::unique_ptr<TIFF, CloseTiff> tiff(
-        TIFFClientOpen("memory", "rm", &reader, Read, Write, Seek, Close, Size, Map, Unmap));
+    const Tiff tiff = Open(reader);
     if (!tiff)
         return std::nullopt;
     TiffFile file;
     file.compression = Field<uint16_t>(tiff.get(), TIFFTAG_COMPRESSION);
-    // Only the LZW and Deflate codecs know the predictor tag.
-    if (file.compression == COMPRESSION_LZW || file.compression == COMPRESSION_ADOBE_DEFLATE ||
-        file.compression == COMPRESSION_DEFLATE)
-        file.predictor = Field<uint16_t>(tiff.get(), TIFFTAG_PREDICTOR);
+    file.predictor = Predictor(tiff.get(), file.compression);
     file.bitsPerSample = Field<uint16_t>(tiff.get(), TIFFTAG_BITSPERSAMPLE);
     file.samplesPerPixel = Field<uint16_t>(tiff.get(), TIFFTAG_SAMPLESPERPIXEL);
     file.photometric = Field<uint16_t>(tiff.get(), TIFFTAG_PHOTOMETRIC);

@@ -88,6 +88,27 @@ struct GifFile {
 };
 std::optional<GifFile> DecodeGif(Bytes bytes);
 
+// giflib, every image as stored: its place on the logical screen, the colour table it uses
+// (0xFFRRGGBB), its colour indices (rows top to bottom) and its transparent index.
+struct GifFrame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint8_t> indices;
+    std::optional<int> transparentIndex;
+
+    std::uint8_t IndexAt(int x, int y) const { return indices[static_cast<std::size_t>(y) * width + x]; }
+};
+struct GifSamples {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool loopsForever = false; // a NETSCAPE2.0 extension with a loop count of 0
+    std::vector<GifFrame> frames;
+};
+std::optional<GifSamples> DecodeGifSamples(Bytes bytes);
+
 // libtiff, the first directory.
 struct TiffFile {
     RgbaImage image;
@@ -98,6 +119,27 @@ struct TiffFile {
     int photometric = 0;
 };
 std::optional<TiffFile> DecodeTiff(Bytes bytes);
+
+// libtiff without conversion: every directory's fields, its colour map (0xFFRRGGBB from the high
+// bytes of the 16-bit entries), its first strip as stored and its rows as stored (samples packed).
+struct TiffDirectorySamples {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int samplesPerPixel = 0;
+    int bitsPerSample = 0;
+    int photometric = 0;
+    int sampleFormat = 0;
+    int extraSample = 0; // the kind of the one extra sample, 0 for none
+    int compression = 0;
+    int predictor = 1;
+    int resolutionUnit = 0;
+    float xResolution = 0;
+    float yResolution = 0;
+    std::vector<std::uint32_t> colourMap;
+    std::vector<std::uint8_t> firstStrip;
+    std::vector<std::vector<std::uint8_t>> rows;
+};
+std::optional<std::vector<TiffDirectorySamples>> DecodeTiffSamples(Bytes bytes);
 
 // The BMP headers read directly, the colour table and rows as stored, and the pixels as RGBA;
 // nullopt unless the bytes are one whole file (the size field gives their count).

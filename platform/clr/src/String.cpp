@@ -4,6 +4,8 @@
 #include <System/NullReferenceException.h>
 #include <System/OverflowException.h>
 
+#include <standin/Utf8.h>
+
 #include <limits>
 #include <ostream>
 
@@ -86,42 +88,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& position)
     return codePoint;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-}
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// Reads the code point starting at `position` and moves past it; an unpaired surrogate is U+FFFD.
-char32_t DecodeUtf16(const std::u16string& text, std::size_t& position)
-{
-    const char16_t unit = text[position++];
-    if (IsHighSurrogate(unit) && position < text.size() && IsLowSurrogate(text[position])) {
-        const char16_t low = text[position++];
-        return 0x10000 + ((static_cast<char32_t>(unit - 0xD800) << 10) | (low - 0xDC00));
-    }
-    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-        return ReplacementCharacter;
-    }
-    return unit;
-}
-
 const std::u16string& EmptyText()
 {
     static const std::u16string empty;
@@ -162,14 +128,7 @@ String String::FromUtf8(std::string_view text)
 
 std::string String::ToUtf8() const
 {
-    const std::u16string& text = u16();
-    std::string encoded;
-    encoded.reserve(text.size());
-    std::size_t position = 0;
-    while (position < text.size()) {
-        AppendUtf8(encoded, DecodeUtf16(text, position));
-    }
-    return encoded;
+    return *StandIn::Utf16ToUtf8(std::u16string_view(u16()), StandIn::UnpairedSurrogate::Replace);
 }
 
 std::int32_t String::get_Length() const

@@ -1,5 +1,7 @@
 #include "convert/DirectConversions.h"
 
+#include "convert/Rgba.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -82,8 +84,11 @@ void UnpremultiplyRow(const BYTE* source, BYTE* target, UINT width) noexcept
 template <Layout From>
 void ToGray(const BYTE* source, BYTE* target, UINT width) noexcept
 {
+    constexpr unsigned half = 1u << (LumaWeights::Shift - 1);
     for (UINT x = 0; x < width; ++x, source += From.bytes)
-        target[x] = static_cast<BYTE>((19595u * source[From.red] + 38470u * source[1] + 7471u * source[From.blue] + 32768u) >> 16);
+        target[x] = static_cast<BYTE>((LumaWeights::Red * source[From.red] + LumaWeights::Green * source[1] +
+                                       LumaWeights::Blue * source[From.blue] + half) >>
+                                      LumaWeights::Shift);
 }
 
 template <Layout To>

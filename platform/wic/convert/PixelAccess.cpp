@@ -1,6 +1,7 @@
 #include "convert/PixelAccess.h"
 
 #include "convert/PaletteMatcher.h"
+#include "convert/Rgba.h"
 #include "convert/Transfer.h"
 #include "formats/PackedSample.h"
 
@@ -185,10 +186,20 @@ void WriteRgba1010102XR(BYTE* at, const Channels& c) noexcept
     Store32(at, PutExtended(c[0], 0) | PutExtended(c[1], 10) | PutExtended(c[2], 20) | Put(c[3], 30, 2));
 }
 
-// Red, green, blue mantissas sharing the exponent byte: value = mantissa * 2^(exponent - 136).
+// Red, green, blue 8-bit mantissas sharing an exponent byte biased by 128:
+// value = mantissa * 2^(exponent - 128 - 8); an exponent byte of 0 is black.
+struct Rgbe {
+    static constexpr int ExponentBias = 128;
+    static constexpr int MantissaBits = 8;
+    static constexpr int LargestExponent = 255 - ExponentBias;
+    // Smaller colours are stored as black.
+    static constexpr float Smallest = 1e-32f;
+};
+
 void ReadRgbe(const BYTE* at, Channels& c) noexcept
 {
-    const float scale = at[3] == 0 ? 0.0f : std::ldexp(1.0f, static_cast<int>(at[3]) - 136);
+    const float scale =
+        at[3] == 0 ? 0.0f : std::ldexp(1.0f, static_cast<int>(at[3]) - Rgbe::ExponentBias - Rgbe::MantissaBits);
     c[0] = at[0] * scale, c[1] = at[1] * scale, c[2] = at[2] * scale, c[3] = 1.0f;
 }
 void WriteRgbe(BYTE* at, const Channels& c) noexcept
@@ -196,14 +207,14 @@ void WriteRgbe(BYTE* at, const Channels& c) noexcept
     const float largest = std::max({c[0], c[1], c[2], 0.0f});
     int exponent = 0;
     const float mantissa = std::frexp(largest, &exponent);
-    if (!(largest >= 1e-32f) || exponent + 128 > 255) {
+    if (!(largest >= Rgbe::Smallest) || exponent > Rgbe::LargestExponent) {
         std::memset(at, 0, 4);
         return;
     }
-    const float scale = mantissa * 256.0f / largest;
+    const float scale = std::ldexp(mantissa, Rgbe::MantissaBits) / largest;
     for (int channel = 0; channel < 3; ++channel)
         at[channel] = static_cast<BYTE>(std::clamp(c[channel] * scale + 0.5f, 0.0f, 255.0f));
-    at[3] = static_cast<BYTE>(exponent + 128);
+    at[3] = static_cast<BYTE>(exponent + Rgbe::ExponentBias);
 }
 
 struct PackedCoding {
@@ -223,10 +234,11 @@ constexpr PackedCoding packedCodings[] = {
 
 constexpr PackedCoding extendedRangeCoding{ChannelLayout::RGBA1010102, ReadRgba1010102XR, WriteRgba1010102XR};
 
-// Luma of the colour channels (Rec. 601 weights in 65536ths, as the 8-bit direct conversions use them).
+// Luma of the colour channels, with the weights of the 8-bit direct conversions.
 float Luma(const Channels& c) noexcept
 {
-    return (19595.0f * c[0] + 38470.0f * c[1] + 7471.0f * c[2]) / 65536.0f;
+    constexpr float whole = 1u << LumaWeights::Shift;
+    return (LumaWeights::Red * c[0] + LumaWeights::Green * c[1] + LumaWeights::Blue * c[2]) / whole;
 }
 
 bool IsLinear(const PixelFormatDescription& format) noexcept

@@ -7,16 +7,30 @@
 namespace StandIn::Wic {
 namespace {
 
+// The sRGB transfer curve (IEC 61966-2-1): a straight segment near black, a power curve above it.
+struct Srgb {
+    // Where the straight segment ends, in encoded and in linear values.
+    static constexpr float EncodedThreshold = 0.04045f;
+    static constexpr float LinearThreshold = 0.0031308f;
+    // The straight segment's slope.
+    static constexpr float Slope = 12.92f;
+    // The power curve: encoded = (1 + Offset) * linear^(1 / Gamma) - Offset.
+    static constexpr float Offset = 0.055f;
+    static constexpr float Gamma = 2.4f;
+};
+
 float Mirrored(float value, float (*curve)(float)) noexcept { return value < 0.0f ? -curve(-value) : curve(value); }
 
 float SrgbToLinearPositive(float value) noexcept
 {
-    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    return value <= Srgb::EncodedThreshold ? value / Srgb::Slope
+                                           : std::pow((value + Srgb::Offset) / (1.0f + Srgb::Offset), Srgb::Gamma);
 }
 
 float LinearToSrgbPositive(float value) noexcept
 {
-    return value <= 0.0031308f ? value * 12.92f : 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f;
+    return value <= Srgb::LinearThreshold ? value * Srgb::Slope
+                                          : (1.0f + Srgb::Offset) * std::pow(value, 1.0f / Srgb::Gamma) - Srgb::Offset;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "streams/FileBody.h"
 
-#include "streams/Utf16ToUtf8.h"
+#include <standin/Utf8.h>
 
 #include <objbase.h>
 
@@ -73,7 +73,7 @@ FileBody::FileBody(std::shared_ptr<const OpenFile> file, ULONGLONG position) noe
 
 HRESULT FileBody::Open(const WCHAR* name, bool read, bool write, std::unique_ptr<StreamBody>& body)
 {
-    const std::optional<std::string> path = Utf16ToUtf8(name);
+    const std::optional<std::string> path = Utf16ToUtf8(std::wstring_view(name), UnpairedSurrogate::Fail);
     if (!path || path->empty())
         return E_INVALIDARG;
     const int mode = read && write ? O_RDWR : (write ? O_WRONLY : O_RDONLY);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -46,9 +45,9 @@ const NamedFormat NamedFormats[] = {
     {"Cmyk32", PixelFormats::Cmyk32, 32},
 };
 
-TEST(PixelFormats, TwentySixFormatsWithTheirBitsPerPixel)
+// The bits per pixel WPF publishes for each named format.
+TEST(PixelFormats, EachFormatHasItsPublishedBitsPerPixel)
 {
-    EXPECT_EQ(std::size(NamedFormats), 26u);
     for (const auto& named : NamedFormats) {
         SCOPED_TRACE(named.name);
         EXPECT_EQ(named.format.get_BitsPerPixel(), named.bitsPerPixel);

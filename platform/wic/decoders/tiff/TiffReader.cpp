@@ -7,6 +7,8 @@
 // premultiplies.
 #include "decoders/tiff/TiffReader.h"
 
+#include "libraries/TiffMemoryFile.h"
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -76,54 +78,6 @@ struct ColourSamples {
 constexpr ColourSamples colourSamples[] = {
     {PHOTOMETRIC_MINISWHITE, 1}, {PHOTOMETRIC_MINISBLACK, 1}, {PHOTOMETRIC_PALETTE, 1},
     {PHOTOMETRIC_RGB, 3},        {PHOTOMETRIC_SEPARATED, 4},
-};
-
-// The file, read through libtiff's client procedures.
-struct MemoryFile {
-    std::span<const BYTE> bytes;
-    toff_t at = 0;
-};
-
-MemoryFile& File(thandle_t handle) { return *static_cast<MemoryFile*>(handle); }
-
-tmsize_t ReadData(thandle_t handle, void* out, tmsize_t count)
-{
-    MemoryFile& file = File(handle);
-    if (count < 0 || file.at >= file.bytes.size())
-        return 0;
-    const auto taken = std::min<toff_t>(static_cast<toff_t>(count), file.bytes.size() - file.at);
-    std::memcpy(out, file.bytes.data() + file.at, taken);
-    file.at += taken;
-    return static_cast<tmsize_t>(taken);
-}
-
-tmsize_t WriteData(thandle_t, void*, tmsize_t) { return 0; }
-
-toff_t SeekData(thandle_t handle, toff_t offset, int whence)
-{
-    MemoryFile& file = File(handle);
-    const toff_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
-    file.at = base + offset;
-    return file.at;
-}
-
-int CloseData(thandle_t) { return 0; }
-
-toff_t SizeData(thandle_t handle) { return File(handle).bytes.size(); }
-
-int MapData(thandle_t, void**, toff_t*) { return 0; }
-
-void UnmapData(thandle_t, void*, toff_t) {}
-
-// Messages are dropped: the caller sees the failure code.
-int Quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
-struct CloseTiff {
-    void operator()(TIFF* tiff) const noexcept { TIFFClose(tiff); }
-};
-
-struct FreeOptions {
-    void operator()(TIFFOpenOptions* options) const noexcept { TIFFOpenOptionsFree(options); }
 };
 
 // The tags that choose how a directory is read.
@@ -321,20 +275,14 @@ HRESULT ReadDirectory(TIFF* tiff, DecodedImage& image)
 
 HRESULT ReadTiff(std::span<const BYTE> file, DecodedImage& image)
 {
-    const std::unique_ptr<TIFFOpenOptions, FreeOptions> options(TIFFOpenOptionsAlloc());
-    if (!options)
-        return E_OUTOFMEMORY;
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Quiet, nullptr);
-    MemoryFile memory{file};
-    const std::unique_ptr<TIFF, CloseTiff> tiff(TIFFClientOpenExt("memory", "rm", &memory, ReadData, WriteData, SeekData,
-                                                                  CloseData, SizeData, MapData, UnmapData, options.get()));
-    if (!tiff)
+    const TiffMemoryFile memory(file);
+    TIFF* const tiff = memory.Tiff();
+    if (tiff == nullptr)
         return WINCODEC_ERR_BADHEADER;
     do {
-        if (const HRESULT hr = ReadDirectory(tiff.get(), image); FAILED(hr))
+        if (const HRESULT hr = ReadDirectory(tiff, image); FAILED(hr))
             return hr;
-    } while (TIFFReadDirectory(tiff.get()) == 1);
+    } while (TIFFReadDirectory(tiff) == 1);
     return S_OK;
 }
 

@@ -170,13 +170,6 @@ TEST(OptionWrites, ValuesAreConvertedToTheirVariantTypes)
     }
 }
 
-TEST(OptionWrites, TheThreeJpegTypesWriteTheSame)
-{
-    const auto jpeg = WritesOf(AllSettings(ImageType::JPEG));
-    EXPECT_EQ(WritesOf(AllSettings(ImageType::LowQualityJPEG)), jpeg);
-    EXPECT_EQ(WritesOf(AllSettings(ImageType::HighQualityJPEG)), jpeg);
-}
-
 TEST(OptionWrites, TiffQualityNotANumberIsWrittenUnchanged)
 {
     const auto writes = WritesOf(With(

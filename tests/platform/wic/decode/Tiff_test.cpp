@@ -3,6 +3,9 @@
 
 #include <tiff.h>
 
+#include <stdexcept>
+#include <string_view>
+
 using namespace DecodeTesting;
 
 namespace {
@@ -50,6 +53,15 @@ std::vector<Layout> Layouts()
     };
 }
 
+// The directory of the layout of that name.
+TiffDirectory LayoutNamed(std::string_view name)
+{
+    for (const Layout& layout : Layouts())
+        if (layout.name == name)
+            return layout.directory;
+    throw std::logic_error("no such layout");
+}
+
 } // namespace
 
 TEST_F(Tiff, LayoutsThatWicNamesKeepTheirSamples)
@@ -95,9 +107,9 @@ TEST_F(Tiff, OtherLayoutsAreRenderedAsBgra)
 
 TEST_F(Tiff, EveryDirectoryIsAFrameWithItsResolution)
 {
-    TiffDirectory first = Layouts()[1].directory;
+    TiffDirectory first = LayoutNamed("black is zero, 16 bits");
     first.resolution = 100.0f; // per centimetre
-    const TiffDirectory second = Layouts()[3].directory;
+    const TiffDirectory second = LayoutNamed("colour, 8 bits");
     const Reference<IWICBitmapDecoder> decoder = Decode(WriteTiff({first, second}));
     ASSERT_TRUE(decoder);
     UINT count = 0;
@@ -113,7 +125,7 @@ TEST_F(Tiff, EveryDirectoryIsAFrameWithItsResolution)
 
 TEST_F(Tiff, DamagedFilesFail)
 {
-    const std::vector<BYTE> good = WriteTiff({Layouts()[3].directory});
+    const std::vector<BYTE> good = WriteTiff({LayoutNamed("colour, 8 bits")});
     Decode({'I', 'I', 42, 0, 0xff, 0xff, 0xff, 0x0f}, WINCODEC_ERR_BADHEADER);
     std::vector<BYTE> cut = good;
     cut.resize(20); // the directory is written after the pixels, so it is gone

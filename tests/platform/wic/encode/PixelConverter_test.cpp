@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -41,7 +42,8 @@ std::vector<BYTE> RoundTrip(const std::vector<BYTE>& bgra, const PixelFormatDesc
     return back;
 }
 
-int Gray(const BYTE* bgra) { return (19595 * bgra[2] + 38470 * bgra[1] + 7471 * bgra[0] + 32768) >> 16; }
+// Luma with the published Rec. 601 weights.
+int Gray(const BYTE* bgra) { return static_cast<int>(std::lround(0.299 * bgra[2] + 0.587 * bgra[1] + 0.114 * bgra[0])); }
 
 // How close a round trip through a format comes back: quantisation of its narrowest channel (RGBE
 // keeps 8 bits for the brightest channel only).

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace EncodeTesting {
 namespace {
@@ -50,6 +51,15 @@ const PngCase pngCases[] = {
     {GUID_WICPixelFormat64bppRGBA, "64bppRGBA", PNG_COLOR_TYPE_RGB_ALPHA, 16, 2, 4, {0, 1, 2, 3}},
     {GUID_WICPixelFormat64bppBGRA, "64bppBGRA", PNG_COLOR_TYPE_RGB_ALPHA, 16, 2, 4, {2, 1, 0, 3}},
 };
+
+// The case of the format.
+const PngCase& CaseOf(const GUID& format)
+{
+    for (const PngCase& c : pngCases)
+        if (c.format == format)
+            return c;
+    throw std::logic_error("no such case");
+}
 
 // Sub-byte rows are kept whole bytes wide (the width is a multiple of 8 for them).
 std::vector<BYTE> ExpectedRow(const Pixels& pixels, UINT y, const PngCase& c)
@@ -130,8 +140,7 @@ TEST_F(PngTest, InterlacingReachesTheHeaderAndKeepsThePixels)
     EXPECT_EQ(first->interlaceMethod, PNG_INTERLACE_NONE);
     EXPECT_EQ(second->interlaceMethod, PNG_INTERLACE_ADAM7);
     EXPECT_EQ(first->rows, second->rows);
-    const PngCase& bgr = pngCases[9];
-    EXPECT_EQ(second->rows[8], ExpectedRow(pixels, 8, bgr));
+    EXPECT_EQ(second->rows[8], ExpectedRow(pixels, 8, CaseOf(GUID_WICPixelFormat24bppBGR)));
 }
 
 TEST_F(PngTest, EveryFilterKeepsThePixelsAndTheChoiceReachesTheFile)
@@ -145,7 +154,7 @@ TEST_F(PngTest, EveryFilterKeepsThePixelsAndTheChoiceReachesTheFile)
         const std::optional<PngSamples> png = DecodePngSamples(encoded.bytes);
         ASSERT_TRUE(png) << int{filter};
         for (UINT y = 0; y < 20; ++y)
-            ASSERT_EQ(png->rows[y], ExpectedRow(pixels, y, pngCases[13])) << int{filter} << " row " << y;
+            ASSERT_EQ(png->rows[y], ExpectedRow(pixels, y, CaseOf(GUID_WICPixelFormat32bppBGRA))) << int{filter} << " row " << y;
         files.push_back(encoded.bytes);
     }
     // None, Sub, Up, Average and Paeth each give other bytes.

@@ -2,86 +2,19 @@
 #include "MemorySink.h"
 #include "TestImage.h"
 
-#include <gif_lib.h>
+#include "support/Decoders.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <span>
 
 namespace StandIn::Wic::Testing {
 namespace {
 
-// giflib's own decoder over the written bytes.
-class GifFile {
-public:
-    explicit GifFile(std::span<const std::uint8_t> bytes) : m_bytes(bytes)
-    {
-        int error = 0;
-        m_file = DGifOpen(this, &GifFile::Input, &error);
-        if (m_file != nullptr && DGifSlurp(m_file) != GIF_OK) {
-            DGifCloseFile(m_file, &error);
-            m_file = nullptr;
-        }
-    }
-    GifFile(const GifFile&) = delete;
-    GifFile& operator=(const GifFile&) = delete;
-    ~GifFile()
-    {
-        if (m_file != nullptr)
-            DGifCloseFile(m_file, nullptr);
-    }
-
-    bool Valid() const { return m_file != nullptr; }
-    const GifFileType& File() const { return *m_file; }
-    const SavedImage& Image(int index) const { return m_file->SavedImages[index]; }
-    const ColorMapObject& ColorMap(int index) const
-    {
-        const ColorMapObject* local = Image(index).ImageDesc.ColorMap;
-        return local != nullptr ? *local : *m_file->SColorMap;
-    }
-    GifByteType Pixel(int index, int x, int y) const
-    {
-        return Image(index).RasterBits[y * Image(index).ImageDesc.Width + x];
-    }
-    std::optional<int> TransparentIndex(int index) const
-    {
-        GraphicsControlBlock control{};
-        if (DGifSavedExtensionToGCB(m_file, index, &control) != GIF_OK ||
-            control.TransparentColor == NO_TRANSPARENT_COLOR)
-            return std::nullopt;
-        return control.TransparentColor;
-    }
-    bool LoopsForever() const
-    {
-        const SavedImage& first = Image(0);
-        for (int block = 0; block + 1 < first.ExtensionBlockCount; ++block) {
-            const ExtensionBlock& application = first.ExtensionBlocks[block];
-            const ExtensionBlock& data = first.ExtensionBlocks[block + 1];
-            if (application.Function == APPLICATION_EXT_FUNC_CODE && application.ByteCount == 11 &&
-                std::memcmp(application.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3)
-                return data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0;
-        }
-        return false;
-    }
-
-private:
-    static int Input(GifFileType* file, GifByteType* data, int size)
-    {
-        auto* self = static_cast<GifFile*>(file->UserData);
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(size), self->m_bytes.size() - self->m_position);
-        std::memcpy(data, self->m_bytes.data() + self->m_position, count);
-        self->m_position += count;
-        return static_cast<int>(count);
-    }
-
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_position = 0;
-    GifFileType* m_file = nullptr;
-};
+using ::Testing::Decoders::DecodeGifSamples;
+using ::Testing::Decoders::GifSamples;
 
 WICColor Opaque(BYTE red, BYTE green, BYTE blue)
 {
@@ -125,18 +58,17 @@ HRESULT WriteResult(const TestImage& image, ByteSink& sink)
     return MakeGifCodec()->Write({&frame, 1}, options, sink);
 }
 
-void ExpectSameImage(const GifFile& gif, int index, const TestImage& image)
+void ExpectSameImage(const GifSamples& gif, std::size_t index, const TestImage& image)
 {
-    const GifImageDesc& description = gif.Image(index).ImageDesc;
-    ASSERT_EQ(description.Width, static_cast<int>(image.width));
-    ASSERT_EQ(description.Height, static_cast<int>(image.height));
-    const ColorMapObject& colors = gif.ColorMap(index);
+    const auto& frame = gif.frames[index];
+    ASSERT_EQ(frame.width, static_cast<int>(image.width));
+    ASSERT_EQ(frame.height, static_cast<int>(image.height));
     for (UINT y = 0; y < image.height; ++y) {
         for (UINT x = 0; x < image.width; ++x) {
             const unsigned written = IndexAt(image, x, y);
-            ASSERT_EQ(gif.Pixel(index, static_cast<int>(x), static_cast<int>(y)), written) << x << "," << y;
-            const GifColorType color = colors.Colors[written];
-            ASSERT_EQ(Opaque(color.Red, color.Green, color.Blue), image.palette[written]);
+            ASSERT_EQ(frame.IndexAt(static_cast<int>(x), static_cast<int>(y)), written) << x << "," << y;
+            ASSERT_LT(written, frame.colours.size());
+            ASSERT_EQ(frame.colours[written], image.palette[written]);
         }
     }
 }
@@ -187,15 +119,15 @@ TEST(GifCodec, EveryIndexedFormatComesBackWithItsPaletteAndIndices)
         SCOPED_TRACE(c.name);
         const TestImage image = IndexedImage(c.format, c.bitsPerPixel, c.width, c.height);
         const auto bytes = Encode({&image, 1});
-        const GifFile gif(bytes);
-        ASSERT_TRUE(gif.Valid());
-        EXPECT_EQ(gif.File().SWidth, static_cast<int>(c.width));
-        EXPECT_EQ(gif.File().SHeight, static_cast<int>(c.height));
-        ASSERT_EQ(gif.File().ImageCount, 1);
-        EXPECT_EQ(gif.ColorMap(0).ColorCount, 1 << c.bitsPerPixel);
-        EXPECT_FALSE(gif.TransparentIndex(0));
-        EXPECT_FALSE(gif.LoopsForever());
-        ExpectSameImage(gif, 0, image);
+        const std::optional<GifSamples> gif = DecodeGifSamples(bytes);
+        ASSERT_TRUE(gif);
+        EXPECT_EQ(gif->screenWidth, static_cast<int>(c.width));
+        EXPECT_EQ(gif->screenHeight, static_cast<int>(c.height));
+        ASSERT_EQ(gif->frames.size(), 1u);
+        EXPECT_EQ(gif->frames[0].colours.size(), std::size_t{1} << c.bitsPerPixel);
+        EXPECT_FALSE(gif->frames[0].transparentIndex);
+        EXPECT_FALSE(gif->loopsForever);
+        ExpectSameImage(*gif, 0, image);
     }
 }
 
@@ -206,18 +138,16 @@ TEST(GifCodec, ColourTableCoversThePaletteAndEveryIndexUsed)
     const BYTE indices[] = {0, 2, 1, 6};
     std::copy(std::begin(indices), std::end(indices), image.Row(0));
     const auto bytes = Encode({&image, 1});
-    const GifFile gif(bytes);
-    ASSERT_TRUE(gif.Valid());
-    const ColorMapObject& colors = gif.ColorMap(0);
-    ASSERT_EQ(colors.ColorCount, 8);
-    for (int index = 0; index < 3; ++index) {
-        const GifColorType color = colors.Colors[index];
-        EXPECT_EQ(Opaque(color.Red, color.Green, color.Blue), image.palette[index]);
-    }
-    for (int index = 3; index < 8; ++index)
-        EXPECT_EQ(Opaque(colors.Colors[index].Red, colors.Colors[index].Green, colors.Colors[index].Blue), Opaque(0, 0, 0));
+    const std::optional<GifSamples> gif = DecodeGifSamples(bytes);
+    ASSERT_TRUE(gif);
+    const std::vector<std::uint32_t>& colours = gif->frames[0].colours;
+    ASSERT_EQ(colours.size(), 8u);
+    for (std::size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(colours[index], image.palette[index]);
+    for (std::size_t index = 3; index < 8; ++index)
+        EXPECT_EQ(colours[index], Opaque(0, 0, 0));
     for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(gif.Pixel(0, x, 0), indices[x]);
+        EXPECT_EQ(gif->frames[0].IndexAt(x, 0), indices[x]);
 }
 
 struct TransparencyCase {
@@ -245,11 +175,11 @@ TEST(GifCodec, KeepsOneFullyTransparentEntryAsGifCan)
             image.Row(0)[index] = static_cast<BYTE>(index);
         }
         const auto bytes = Encode({&image, 1});
-        const GifFile gif(bytes);
-        ASSERT_TRUE(gif.Valid());
-        EXPECT_EQ(gif.TransparentIndex(0), c.transparentIndex);
+        const std::optional<GifSamples> gif = DecodeGifSamples(bytes);
+        ASSERT_TRUE(gif);
+        EXPECT_EQ(gif->frames[0].transparentIndex, c.transparentIndex);
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(gif.Pixel(0, x, 0), c.writtenIndices[static_cast<std::size_t>(x)]) << x;
+            EXPECT_EQ(gif->frames[0].IndexAt(x, 0), c.writtenIndices[static_cast<std::size_t>(x)]) << x;
     }
 }
 
@@ -265,18 +195,18 @@ TEST(GifCodec, WritesOneImagePerFrameEachWithItsPalette)
     images[2].palette = {Opaque(255, 255, 255), 0x00000000};
 
     const auto bytes = Encode(images);
-    const GifFile gif(bytes);
-    ASSERT_TRUE(gif.Valid());
-    EXPECT_EQ(gif.File().SWidth, 12);
-    EXPECT_EQ(gif.File().SHeight, 9);
-    ASSERT_EQ(gif.File().ImageCount, 3);
-    EXPECT_TRUE(gif.LoopsForever());
-    for (int index = 0; index < 2; ++index) {
+    const std::optional<GifSamples> gif = DecodeGifSamples(bytes);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->screenWidth, 12);
+    EXPECT_EQ(gif->screenHeight, 9);
+    ASSERT_EQ(gif->frames.size(), 3u);
+    EXPECT_TRUE(gif->loopsForever);
+    for (std::size_t index = 0; index < 2; ++index) {
         SCOPED_TRACE(index);
-        EXPECT_FALSE(gif.TransparentIndex(index));
-        ExpectSameImage(gif, index, images[index]);
+        EXPECT_FALSE(gif->frames[index].transparentIndex);
+        ExpectSameImage(*gif, index, images[index]);
     }
-    EXPECT_EQ(gif.TransparentIndex(2), 1);
+    EXPECT_EQ(gif->frames[2].transparentIndex, 1);
 }
 
 struct FailureCase {

@@ -2,129 +2,31 @@
 #include "MemorySink.h"
 #include "TestImage.h"
 
-#include <tiffio.h>
+#include "support/Decoders.h"
+
+#include <tiff.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
+#include <optional>
 #include <span>
 
 namespace StandIn::Wic::Testing {
 namespace {
 
-// libtiff's own reader over the written bytes.
-class TiffFile {
-public:
-    explicit TiffFile(std::span<const std::uint8_t> bytes) : m_bytes(bytes)
-    {
-        TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-        TIFFOpenOptionsSetErrorHandlerExtR(options, &TiffFile::Report, this);
-        TIFFOpenOptionsSetWarningHandlerExtR(options, &TiffFile::Report, this);
-        m_tiff = TIFFClientOpenExt("written", "r", this, &TiffFile::Read, &TiffFile::Write, &TiffFile::Seek,
-                                   &TiffFile::Close, &TiffFile::Size, &TiffFile::Map, &TiffFile::Unmap, options);
-        TIFFOpenOptionsFree(options);
-    }
-    TiffFile(const TiffFile&) = delete;
-    TiffFile& operator=(const TiffFile&) = delete;
-    ~TiffFile()
-    {
-        if (m_tiff != nullptr)
-            TIFFClose(m_tiff);
-    }
+using ::Testing::Decoders::DecodeTiffSamples;
+using ::Testing::Decoders::TiffDirectorySamples;
 
-    bool Valid() const { return m_tiff != nullptr; }
-    tdir_t Directories() const { return TIFFNumberOfDirectories(m_tiff); }
-    bool Select(tdir_t directory) { return TIFFSetDirectory(m_tiff, directory) == 1; }
-
-    std::uint16_t Predictor() const
-    {
-        std::uint16_t value = PREDICTOR_NONE;
-        TIFFGetField(m_tiff, TIFFTAG_PREDICTOR, &value);
-        return value;
-    }
-    std::uint16_t Short(ttag_t tag) const
-    {
-        std::uint16_t value = 0;
-        TIFFGetFieldDefaulted(m_tiff, tag, &value);
-        return value;
-    }
-    std::uint32_t Long(ttag_t tag) const
-    {
-        std::uint32_t value = 0;
-        TIFFGetField(m_tiff, tag, &value);
-        return value;
-    }
-    float Float(ttag_t tag) const
-    {
-        float value = 0;
-        TIFFGetField(m_tiff, tag, &value);
-        return value;
-    }
-    // The kind of the extra sample, or 0 when there is none.
-    std::uint16_t ExtraSample() const
-    {
-        std::uint16_t count = 0;
-        std::uint16_t* kinds = nullptr;
-        return TIFFGetField(m_tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) == 1 && count == 1 ? kinds[0] : 0;
-    }
-    std::vector<WICColor> ColorMap() const
-    {
-        std::uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
-        if (TIFFGetField(m_tiff, TIFFTAG_COLORMAP, &red, &green, &blue) != 1)
-            return {};
-        std::vector<WICColor> colors(std::size_t{1} << Short(TIFFTAG_BITSPERSAMPLE));
-        for (std::size_t index = 0; index < colors.size(); ++index)
-            colors[index] = 0xFF000000u | WICColor{red[index] / 257u} << 16 | WICColor{green[index] / 257u} << 8 |
-                            blue[index] / 257u;
-        return colors;
-    }
-    std::vector<std::uint8_t> RawStrip(tstrip_t strip) const
-    {
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(TIFFRawStripSize(m_tiff, strip)));
-        if (TIFFReadRawStrip(m_tiff, strip, bytes.data(), static_cast<tmsize_t>(bytes.size())) < 0)
-            bytes.clear();
-        return bytes;
-    }
-    std::vector<std::uint8_t> Row(std::uint32_t y) const
-    {
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(TIFFScanlineSize(m_tiff)));
-        if (TIFFReadScanline(m_tiff, row.data(), y, 0) != 1)
-            row.clear();
-        return row;
-    }
-
-private:
-    static int Report(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-    static tmsize_t Read(thandle_t handle, void* data, tmsize_t size)
-    {
-        auto* self = static_cast<TiffFile*>(handle);
-        const std::size_t start = std::min(self->m_position, self->m_bytes.size());
-        const std::size_t count = std::min(static_cast<std::size_t>(size), self->m_bytes.size() - start);
-        std::memcpy(data, self->m_bytes.data() + start, count);
-        self->m_position = start + count;
-        return static_cast<tmsize_t>(count);
-    }
-    static tmsize_t Write(thandle_t, void*, tmsize_t) { return -1; }
-    static toff_t Seek(thandle_t handle, toff_t offset, int whence)
-    {
-        auto* self = static_cast<TiffFile*>(handle);
-        const toff_t base = whence == SEEK_CUR ? self->m_position : whence == SEEK_END ? self->m_bytes.size() : 0;
-        self->m_position = static_cast<std::size_t>(base + offset);
-        return self->m_position;
-    }
-    static int Close(thandle_t) { return 0; }
-    static toff_t Size(thandle_t handle) { return static_cast<TiffFile*>(handle)->m_bytes.size(); }
-    static int Map(thandle_t, void**, toff_t*) { return 0; }
-    static void Unmap(thandle_t, void*, toff_t) {}
-
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_position = 0;
-    TIFF* m_tiff = nullptr;
-};
+// The first directory libtiff reads from the written bytes.
+std::optional<TiffDirectorySamples> FirstDirectory(const Written& written)
+{
+    std::optional<std::vector<TiffDirectorySamples>> directories = DecodeTiffSamples(written.bytes);
+    if (!directories)
+        return std::nullopt;
+    return directories->front();
+}
 
 Written Encode(std::span<const TestImage> images, std::span<const OptionValues> options)
 {
@@ -181,12 +83,12 @@ std::vector<std::uint8_t> ExpectedRow(const TestImage& image, UINT y, bool swapR
     return ::testing::AssertionSuccess();
 }
 
-void ExpectPixels(const TiffFile& tiff, const TestImage& image, bool swapRedAndBlue)
+void ExpectPixels(const TiffDirectorySamples& tiff, const TestImage& image, bool swapRedAndBlue)
 {
-    EXPECT_EQ(tiff.Long(TIFFTAG_IMAGEWIDTH), image.width);
-    EXPECT_EQ(tiff.Long(TIFFTAG_IMAGELENGTH), image.height);
+    EXPECT_EQ(tiff.width, image.width);
+    ASSERT_EQ(tiff.height, image.height);
     for (UINT y = 0; y < image.height; ++y)
-        ASSERT_TRUE(SameRow(tiff.Row(y), ExpectedRow(image, y, swapRedAndBlue),
+        ASSERT_TRUE(SameRow(tiff.rows[y], ExpectedRow(image, y, swapRedAndBlue),
                             static_cast<std::size_t>(image.width) * image.bitsPerPixel))
             << "row " << y;
 }
@@ -279,14 +181,14 @@ TEST(TiffCodec, StoresEachFormatWithItsSamplesAndPixels)
         const TestImage image = TestImage::Pattern(c.format, c.bitsPerPixel, 23, 9);
         const Written written = Encode(image, DefaultOptions(*MakeTiffCodec()));
         ASSERT_EQ(written.hr, S_OK);
-        const TiffFile tiff(written.bytes);
-        ASSERT_TRUE(tiff.Valid());
-        EXPECT_EQ(tiff.Short(TIFFTAG_SAMPLESPERPIXEL), c.samples);
-        EXPECT_EQ(tiff.Short(TIFFTAG_BITSPERSAMPLE), c.bitsPerSample);
-        EXPECT_EQ(tiff.Short(TIFFTAG_PHOTOMETRIC), c.photometric);
-        EXPECT_EQ(tiff.Short(TIFFTAG_SAMPLEFORMAT), c.sampleFormat);
-        EXPECT_EQ(tiff.ExtraSample(), c.extraSample);
-        ExpectPixels(tiff, image, c.swapRedAndBlue);
+        const std::optional<TiffDirectorySamples> tiff = FirstDirectory(written);
+        ASSERT_TRUE(tiff);
+        EXPECT_EQ(tiff->samplesPerPixel, c.samples);
+        EXPECT_EQ(tiff->bitsPerSample, c.bitsPerSample);
+        EXPECT_EQ(tiff->photometric, c.photometric);
+        EXPECT_EQ(tiff->sampleFormat, c.sampleFormat);
+        EXPECT_EQ(tiff->extraSample, c.extraSample);
+        ExpectPixels(*tiff, image, c.swapRedAndBlue);
     }
 }
 
@@ -299,11 +201,11 @@ TEST(TiffCodec, IndexedFormatsCarryTheirPaletteAsColorMap)
         const TestImage image = Indexed(formats[std::countr_zero(bits)], bits, 17, 5);
         const Written written = Encode(image, Compression(WICTiffCompressionNone));
         ASSERT_EQ(written.hr, S_OK);
-        const TiffFile tiff(written.bytes);
-        ASSERT_TRUE(tiff.Valid());
-        EXPECT_EQ(tiff.Short(TIFFTAG_PHOTOMETRIC), PHOTOMETRIC_PALETTE);
-        EXPECT_EQ(tiff.ColorMap(), image.palette);
-        ExpectPixels(tiff, image, false);
+        const std::optional<TiffDirectorySamples> tiff = FirstDirectory(written);
+        ASSERT_TRUE(tiff);
+        EXPECT_EQ(tiff->photometric, PHOTOMETRIC_PALETTE);
+        EXPECT_EQ(tiff->colourMap, image.palette);
+        ExpectPixels(*tiff, image, false);
     }
 }
 
@@ -350,11 +252,11 @@ TEST(TiffCodec, EachCompressionMethodReachesTheFile)
         const TestImage image = Indexed(c.format, c.bitsPerPixel, 45, 31);
         const Written written = Encode(image, Compression(c.method));
         ASSERT_EQ(written.hr, S_OK);
-        const TiffFile tiff(written.bytes);
-        ASSERT_TRUE(tiff.Valid());
-        EXPECT_EQ(tiff.Short(TIFFTAG_COMPRESSION), c.compression);
-        EXPECT_EQ(tiff.Predictor(), c.predictor);
-        ExpectPixels(tiff, image, c.format == GUID_WICPixelFormat24bppBGR);
+        const std::optional<TiffDirectorySamples> tiff = FirstDirectory(written);
+        ASSERT_TRUE(tiff);
+        EXPECT_EQ(tiff->compression, c.compression);
+        EXPECT_EQ(tiff->predictor, c.predictor);
+        ExpectPixels(*tiff, image, c.format == GUID_WICPixelFormat24bppBGR);
     }
 }
 
@@ -394,13 +296,13 @@ TEST(TiffCodec, CompressionQualitySetsTheZipLevel)
         SCOPED_TRACE(c.quality);
         const Written written = Encode(image, Zip(c.quality));
         ASSERT_EQ(written.hr, S_OK);
-        const TiffFile tiff(written.bytes);
-        ASSERT_TRUE(tiff.Valid());
-        EXPECT_EQ(tiff.Short(TIFFTAG_COMPRESSION), COMPRESSION_ADOBE_DEFLATE);
-        const std::vector<std::uint8_t> strip = tiff.RawStrip(0);
+        const std::optional<TiffDirectorySamples> tiff = FirstDirectory(written);
+        ASSERT_TRUE(tiff);
+        EXPECT_EQ(tiff->compression, COMPRESSION_ADOBE_DEFLATE);
+        const std::vector<std::uint8_t> strip = tiff->firstStrip;
         ASSERT_GE(strip.size(), 2u);
         EXPECT_EQ(strip[1] >> 6, c.levelClass);
-        ExpectPixels(tiff, image, false);
+        ExpectPixels(*tiff, image, false);
     }
 }
 
@@ -411,11 +313,11 @@ TEST(TiffCodec, WritesTheResolutionInDotsPerInch)
     image.dpiY = 300.0;
     const Written written = Encode(image, DefaultOptions(*MakeTiffCodec()));
     ASSERT_EQ(written.hr, S_OK);
-    const TiffFile tiff(written.bytes);
-    ASSERT_TRUE(tiff.Valid());
-    EXPECT_EQ(tiff.Short(TIFFTAG_RESOLUTIONUNIT), RESUNIT_INCH);
-    EXPECT_FLOAT_EQ(tiff.Float(TIFFTAG_XRESOLUTION), 72.0f);
-    EXPECT_FLOAT_EQ(tiff.Float(TIFFTAG_YRESOLUTION), 300.0f);
+    const std::optional<TiffDirectorySamples> tiff = FirstDirectory(written);
+    ASSERT_TRUE(tiff);
+    EXPECT_EQ(tiff->resolutionUnit, RESUNIT_INCH);
+    EXPECT_FLOAT_EQ(tiff->xResolution, 72.0f);
+    EXPECT_FLOAT_EQ(tiff->yResolution, 300.0f);
 }
 
 TEST(TiffCodec, WritesOneDirectoryPerFrameWithItsOwnOptions)
@@ -429,14 +331,13 @@ TEST(TiffCodec, WritesOneDirectoryPerFrameWithItsOwnOptions)
     const std::uint16_t compressions[] = {COMPRESSION_LZW, COMPRESSION_CCITTFAX4, COMPRESSION_ADOBE_DEFLATE};
     const Written written = Encode(images, options);
     ASSERT_EQ(written.hr, S_OK);
-    TiffFile tiff(written.bytes);
-    ASSERT_TRUE(tiff.Valid());
-    ASSERT_EQ(tiff.Directories(), 3u);
-    for (tdir_t directory = 0; directory < 3; ++directory) {
+    const std::optional<std::vector<TiffDirectorySamples>> tiff = DecodeTiffSamples(written.bytes);
+    ASSERT_TRUE(tiff);
+    ASSERT_EQ(tiff->size(), 3u);
+    for (std::size_t directory = 0; directory < 3; ++directory) {
         SCOPED_TRACE(directory);
-        ASSERT_TRUE(tiff.Select(directory));
-        EXPECT_EQ(tiff.Short(TIFFTAG_COMPRESSION), compressions[directory]);
-        ExpectPixels(tiff, images[directory], directory == 0);
+        EXPECT_EQ((*tiff)[directory].compression, compressions[directory]);
+        ExpectPixels((*tiff)[directory], images[directory], directory == 0);
     }
 }
 
