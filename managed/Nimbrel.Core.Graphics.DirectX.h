@@ -5,6 +5,11 @@
 
 #include "D2DGraphicsContext.h"
 #include "ID2DGraphicsContext.h"
+#include "directwrite/DWriteTextFormat.h"
+#include "directwrite/types/DWriteTextMetrics.h"
+#include "directwrite/types/TextFontProperties.h"
+#include "directwrite/types/TextFormatProperties.h"
+#include "directwrite/types/TextLayoutProperties.h"
 #include "types/ExecutionControlContext.h"
 #include "utility/InteropMarshaller.h"
 #include "utility/NativeHandle.h"

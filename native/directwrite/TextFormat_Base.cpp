@@ -95,8 +95,9 @@ template <class T>
 TextFormatProperties::LineSpacing TextFormat_Base<T>::GetLineSpacing() const
 {
     TextFormatProperties::LineSpacing lineSpacing;
-    COMUtils::CheckResult(Format()->GetLineSpacing(&lineSpacing.method, &lineSpacing.lineSpacing, &lineSpacing.baseline),
-                          L"DirectWrite::TextFormat_Base::GetLineSpacing failed");
+    COMUtils::CheckResult(
+        Format()->GetLineSpacing(&lineSpacing.method, &lineSpacing.lineSpacing, &lineSpacing.baseline),
+        L"DirectWrite::TextFormat_Base::GetLineSpacing failed");
     return lineSpacing;
 }
 
@@ -193,8 +194,9 @@ template <class T>
 void TextFormat_Base<T>::SetTrimming(const DWRITE_TRIMMING& trimmingOptions,
                                      const COM::Interface<IDWriteInlineObject>& trimmingSign)
 {
-    COMUtils::CheckResult(Format()->SetTrimming(&trimmingOptions, trimmingSign.template get_type<IDWriteInlineObject>()),
-                          L"DirectWrite::TextFormat_Base::SetTrimming failed");
+    COMUtils::CheckResult(
+        Format()->SetTrimming(&trimmingOptions, trimmingSign.template get_type<IDWriteInlineObject>()),
+        L"DirectWrite::TextFormat_Base::SetTrimming failed");
 }
 
 template <class T>

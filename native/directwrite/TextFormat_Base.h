@@ -55,7 +55,8 @@ public:
     virtual void SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT value);
     virtual void SetReadingDirection(DWRITE_READING_DIRECTION value);
     virtual void SetTextAlignment(DWRITE_TEXT_ALIGNMENT value);
-    virtual void SetTrimming(const DWRITE_TRIMMING& trimmingOptions, const COM::Interface<IDWriteInlineObject>& trimmingSign);
+    virtual void SetTrimming(const DWRITE_TRIMMING& trimmingOptions,
+                             const COM::Interface<IDWriteInlineObject>& trimmingSign);
     // No trimming sign.
     virtual void SetTrimming(const DWRITE_TRIMMING& trimmingOptions);
     virtual void SetWordWrapping(DWRITE_WORD_WRAPPING value);

@@ -102,7 +102,6 @@ public:
     virtual void SetStrikeThrough(bool hasStrikeThrough, const DWRITE_TEXT_RANGE& textRange);
     virtual void SetTypography(const COM::Interface<IDWriteTypography>& typography, const DWRITE_TEXT_RANGE& textRange);
     virtual void SetUnderline(bool hasUnderline, const DWRITE_TEXT_RANGE& textRange);
-
 };
 
 extern template class TextLayout_Base<IDWriteTextLayout>;

@@ -62,17 +62,20 @@ TextFormatProperties::TextFormatProperties(System::String fontFamily, System::St
 
 TextFormatProperties::TextFormatProperties(System::String fontFamily) : TextFontProperties(std::move(fontFamily)) {}
 
-TextFormatProperties::FlowDirectionOption TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection direction)
+TextFormatProperties::FlowDirectionOption
+TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection direction)
 {
     return FirstMatch(FlowsByWpfFlow, direction, Flow::LeftToRight);
 }
 
-TextFormatProperties::TextAlignmentOption TextFormatProperties::ConvertTextAlignment(System::Windows::TextAlignment alignment)
+TextFormatProperties::TextAlignmentOption
+TextFormatProperties::ConvertTextAlignment(System::Windows::TextAlignment alignment)
 {
     return FirstMatch(AlignmentsByWpfAlignment, alignment, Alignment::Leading);
 }
 
-TextFormatProperties::WordWrappingOption TextFormatProperties::ConvertTextWrapping(System::Windows::TextWrapping wrapping)
+TextFormatProperties::WordWrappingOption
+TextFormatProperties::ConvertTextWrapping(System::Windows::TextWrapping wrapping)
 {
     return FirstMatch(WrappingsByWpfWrapping, wrapping, Wrapping::NoWrap);
 }
@@ -82,7 +85,8 @@ TextFormatProperties::TrimmingOption TextFormatProperties::ConvertTextTrimming(S
     return TrimmingOption(FirstMatch(GranularitiesByWpfTrimming, trimming, Granularity::None), 0, 0);
 }
 
-void TextFormatProperties::SetNativeFormatProperties(Implementation::DirectWrite::TextFormatProperties& properties) const
+void TextFormatProperties::SetNativeFormatProperties(
+    Implementation::DirectWrite::TextFormatProperties& properties) const
 {
     Implementation::DirectWrite::TextFontProperties font;
     SetNativeFontProperties(font);
@@ -96,8 +100,8 @@ void TextFormatProperties::SetNativeFormatProperties(Implementation::DirectWrite
     properties.setReadingDirection(static_cast<DWRITE_READING_DIRECTION>(m_readingDirection));
     properties.setTextAlignment(static_cast<DWRITE_TEXT_ALIGNMENT>(m_textAlignment));
     properties.setWordWrapping(static_cast<DWRITE_WORD_WRAPPING>(m_wordWrapping));
-    properties.setLineSpacing({static_cast<DWRITE_LINE_SPACING_METHOD>(m_lineSpacing.SpacingMethod), m_lineSpacing.Value,
-                               m_lineSpacing.Baseline});
+    properties.setLineSpacing({static_cast<DWRITE_LINE_SPACING_METHOD>(m_lineSpacing.SpacingMethod),
+                               m_lineSpacing.Value, m_lineSpacing.Baseline});
     properties.setTrimmingOptions({static_cast<DWRITE_TRIMMING_GRANULARITY>(m_trimming.Granularity),
                                    m_trimming.Delimiter, m_trimming.DelimiterCount});
 }

@@ -54,7 +54,8 @@ public:
         {
         }
         // A delimiter count of 0.
-        TrimmingOption(GranularityOption option, std::uint32_t delimiter) noexcept : TrimmingOption(option, delimiter, 0)
+        TrimmingOption(GranularityOption option, std::uint32_t delimiter) noexcept
+            : TrimmingOption(option, delimiter, 0)
         {
         }
 

@@ -21,7 +21,8 @@ TextLayoutProperties::TextLayoutProperties(float maximumWidth, float maximumHeig
 
 TextLayoutProperties::TextLayoutProperties() : TextLayoutProperties(System::String(), 0.0F, 0.0F) {}
 
-void TextLayoutProperties::SetNativeLayoutProperties(Implementation::DirectWrite::TextLayoutProperties& properties) const
+void TextLayoutProperties::SetNativeLayoutProperties(
+    Implementation::DirectWrite::TextLayoutProperties& properties) const
 {
     using Native = Implementation::DirectWrite::TextLayoutProperties;
     properties.setMaximumWidth(m_maximumWidth);

@@ -19,11 +19,16 @@ struct NamedStretch {
 };
 
 const NamedStretch NamedStretches[] = {
-    {"UltraCondensed", FontStretches::UltraCondensed, 1}, {"ExtraCondensed", FontStretches::ExtraCondensed, 2},
-    {"Condensed", FontStretches::Condensed, 3},           {"SemiCondensed", FontStretches::SemiCondensed, 4},
-    {"Normal", FontStretches::Normal, 5},                 {"Medium", FontStretches::Medium, 5},
-    {"SemiExpanded", FontStretches::SemiExpanded, 6},     {"Expanded", FontStretches::Expanded, 7},
-    {"ExtraExpanded", FontStretches::ExtraExpanded, 8},   {"UltraExpanded", FontStretches::UltraExpanded, 9},
+    {"UltraCondensed", FontStretches::UltraCondensed, 1},
+    {"ExtraCondensed", FontStretches::ExtraCondensed, 2},
+    {"Condensed", FontStretches::Condensed, 3},
+    {"SemiCondensed", FontStretches::SemiCondensed, 4},
+    {"Normal", FontStretches::Normal, 5},
+    {"Medium", FontStretches::Medium, 5},
+    {"SemiExpanded", FontStretches::SemiExpanded, 6},
+    {"Expanded", FontStretches::Expanded, 7},
+    {"ExtraExpanded", FontStretches::ExtraExpanded, 8},
+    {"UltraExpanded", FontStretches::UltraExpanded, 9},
 };
 
 } // namespace

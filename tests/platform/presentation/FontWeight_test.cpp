@@ -19,14 +19,22 @@ struct NamedWeight {
 };
 
 const NamedWeight NamedWeights[] = {
-    {"Thin", FontWeights::Thin, 100},           {"ExtraLight", FontWeights::ExtraLight, 200},
-    {"UltraLight", FontWeights::UltraLight, 200}, {"Light", FontWeights::Light, 300},
-    {"Normal", FontWeights::Normal, 400},       {"Regular", FontWeights::Regular, 400},
-    {"Medium", FontWeights::Medium, 500},       {"DemiBold", FontWeights::DemiBold, 600},
-    {"SemiBold", FontWeights::SemiBold, 600},   {"Bold", FontWeights::Bold, 700},
-    {"ExtraBold", FontWeights::ExtraBold, 800}, {"UltraBold", FontWeights::UltraBold, 800},
-    {"Black", FontWeights::Black, 900},         {"Heavy", FontWeights::Heavy, 900},
-    {"ExtraBlack", FontWeights::ExtraBlack, 950}, {"UltraBlack", FontWeights::UltraBlack, 950},
+    {"Thin", FontWeights::Thin, 100},
+    {"ExtraLight", FontWeights::ExtraLight, 200},
+    {"UltraLight", FontWeights::UltraLight, 200},
+    {"Light", FontWeights::Light, 300},
+    {"Normal", FontWeights::Normal, 400},
+    {"Regular", FontWeights::Regular, 400},
+    {"Medium", FontWeights::Medium, 500},
+    {"DemiBold", FontWeights::DemiBold, 600},
+    {"SemiBold", FontWeights::SemiBold, 600},
+    {"Bold", FontWeights::Bold, 700},
+    {"ExtraBold", FontWeights::ExtraBold, 800},
+    {"UltraBold", FontWeights::UltraBold, 800},
+    {"Black", FontWeights::Black, 900},
+    {"Heavy", FontWeights::Heavy, 900},
+    {"ExtraBlack", FontWeights::ExtraBlack, 950},
+    {"UltraBlack", FontWeights::UltraBlack, 950},
 };
 
 } // namespace
