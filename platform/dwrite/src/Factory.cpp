@@ -1,5 +1,7 @@
 #include "Factory.h"
 
+#include "TextFormat.h"
+
 #include <standin/MethodGuard.h>
 #include <standin/Reference.h>
 
@@ -17,7 +19,7 @@ Factory* sharedFactory = nullptr;
 
 } // namespace
 
-Factory::Factory(DWRITE_FACTORY_TYPE type) noexcept : m_type(type) {}
+Factory::Factory(DWRITE_FACTORY_TYPE type) : m_type(type), m_engine(FontEngine::Create()) {}
 
 namespace {
 
@@ -36,9 +38,20 @@ HRESULT NotServed(std::string_view method)
 
 } // namespace
 
+Reference<FontCollection> Factory::SystemCollection()
+{
+    const std::lock_guard lock(m_collectionLock);
+    if (!m_collection)
+        m_collection = Reference<FontCollection>::Adopt(new FontCollection());
+    return m_collection;
+}
+
 HRESULT Factory::GetSystemFontCollection(IDWriteFontCollection** fontCollection, BOOL)
 {
-    return NotServed("IDWriteFactory::GetSystemFontCollection", fontCollection);
+    return Creating("IDWriteFactory::GetSystemFontCollection", fontCollection, [&]() -> HRESULT {
+        *fontCollection = SystemCollection().Detach();
+        return S_OK;
+    });
 }
 
 HRESULT Factory::CreateCustomFontCollection(IDWriteFontCollectionLoader*, const void*, UINT32,
@@ -99,10 +112,27 @@ HRESULT Factory::UnregisterFontFileLoader(IDWriteFontFileLoader*)
     return NotServed("IDWriteFactory::UnregisterFontFileLoader");
 }
 
-HRESULT Factory::CreateTextFormat(const WCHAR*, IDWriteFontCollection*, DWRITE_FONT_WEIGHT, DWRITE_FONT_STYLE,
-                                  DWRITE_FONT_STRETCH, FLOAT, const WCHAR*, IDWriteTextFormat** textFormat)
+HRESULT Factory::CreateTextFormat(const WCHAR* fontFamilyName, IDWriteFontCollection* fontCollection,
+                                  DWRITE_FONT_WEIGHT fontWeight, DWRITE_FONT_STYLE fontStyle,
+                                  DWRITE_FONT_STRETCH fontStretch, FLOAT fontSize, const WCHAR* localeName,
+                                  IDWriteTextFormat** textFormat)
 {
-    return NotServed("IDWriteFactory::CreateTextFormat", textFormat);
+    return Creating("IDWriteFactory::CreateTextFormat", textFormat, [&]() -> HRESULT {
+        if (!ValidFont(fontFamilyName, fontWeight, fontStyle, fontStretch, fontSize, localeName))
+            return E_INVALIDARG;
+        FormatState state;
+        state.family = fontFamilyName;
+        state.collection = fontCollection != nullptr ? Reference<IDWriteFontCollection>::Retain(fontCollection)
+                                                     : Reference<IDWriteFontCollection>::Adopt(SystemCollection().Detach());
+        state.weight = fontWeight;
+        state.style = fontStyle;
+        state.stretch = fontStretch;
+        state.size = fontSize;
+        state.locale = localeName;
+        state.incrementalTabStop = 4 * fontSize;
+        *textFormat = new TextFormat(m_engine, std::move(state));
+        return S_OK;
+    });
 }
 
 HRESULT Factory::CreateTypography(IDWriteTypography** typography)
@@ -115,10 +145,12 @@ HRESULT Factory::GetGdiInterop(IDWriteGdiInterop** gdiInterop)
     return NotServed("IDWriteFactory::GetGdiInterop", gdiInterop);
 }
 
-HRESULT Factory::CreateTextLayout(const WCHAR*, UINT32, IDWriteTextFormat*, FLOAT, FLOAT,
-                                  IDWriteTextLayout** textLayout)
+HRESULT Factory::CreateTextLayout(const WCHAR* string, UINT32 stringLength, IDWriteTextFormat* textFormat,
+                                  FLOAT maxWidth, FLOAT maxHeight, IDWriteTextLayout** textLayout)
 {
-    return NotServed("IDWriteFactory::CreateTextLayout", textLayout);
+    return Creating("IDWriteFactory::CreateTextLayout", textLayout, [&] {
+        return CreateLayout(m_engine, string, stringLength, textFormat, maxWidth, maxHeight, textLayout);
+    });
 }
 
 HRESULT Factory::CreateGdiCompatibleTextLayout(const WCHAR*, UINT32, IDWriteTextFormat*, FLOAT, FLOAT, FLOAT,

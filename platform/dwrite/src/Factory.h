@@ -1,16 +1,41 @@
 // The text stand-in's factory.
 #pragma once
 
+#include "FontCollection.h"
+#include "FontEngine.h"
+
 #include <dwrite.h>
 #include <standin/Object.h>
+#include <standin/Reference.h>
+
+#include <memory>
+#include <mutex>
 
 namespace StandIn::DWrite {
 
 // DirectWrite's factory. A shared factory is one object per process, made on first request and kept
 // while callers hold it; an isolated factory is new for each request.
+//
+// The stand-in's choices:
+// - Text is shaped by Pango and HarfBuzz with fonts that fontconfig finds; a family it lacks falls
+//   back to fontconfig's choice while the format still reports the requested name.
+// - Measuring is DirectWrite's natural mode: unhinted outlines, fractional advances, sizes as absolute
+//   device-independent pixels, and a line as high as its fonts' ascent, descent and line gap (from
+//   the horizontal header, or the typographic metrics when the font asks for them), the baseline at
+//   the ascent.
+// - Each factory has its own Pango font map; every object it makes takes the factory's lock around
+//   Pango, so factories on different threads work in parallel.
+// - A layout is shaped once, on its first measure or draw, and again only after a setting changes.
+// - Vertical reading directions are not modelled (layout queries answer E_NOTIMPL); reading and flow
+//   directions that are not perpendicular answer DWRITE_E_FLOWDIRECTIONCONFLICTS.
+// - Trimming leaves out the clusters of a left-to-right line that overflow the box, at the character
+//   or word boundary; a trimming sign is kept by the format but not drawn.
+// - Custom collections, font files, font faces and families, typography, inline objects, drawing
+//   effects, rendering parameters, GDI interop, analysers and drawing through a caller's text
+//   renderer answer E_NOTIMPL.
 class Factory : public Object<IDWriteFactory> {
 public:
-    explicit Factory(DWRITE_FACTORY_TYPE type) noexcept;
+    explicit Factory(DWRITE_FACTORY_TYPE type);
 
     HRESULT GetSystemFontCollection(IDWriteFontCollection** fontCollection, BOOL checkForUpdates) override;
     HRESULT CreateCustomFontCollection(IDWriteFontCollectionLoader* collectionLoader, const void* collectionKey,
@@ -55,7 +80,13 @@ public:
     DWRITE_FACTORY_TYPE type() const noexcept { return m_type; }
 
 private:
+    // The installed fonts, read when first asked for; the same collection every time after.
+    Reference<FontCollection> SystemCollection();
+
     DWRITE_FACTORY_TYPE m_type;
+    std::shared_ptr<FontEngine> m_engine;
+    std::mutex m_collectionLock;
+    Reference<FontCollection> m_collection;
 };
 
 } // namespace StandIn::DWrite

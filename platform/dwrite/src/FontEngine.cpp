@@ -1,0 +1,83 @@
+#include "FontEngine.h"
+
+#include <cairo.h>
+#include <hb-ot.h>
+#include <pango/pangocairo.h>
+
+#include <new>
+
+namespace StandIn::DWrite {
+
+namespace {
+
+// Unhinted outlines and metrics: advances stay fractional and sizes are exact.
+void SetMeasuringOptions(PangoContext* context)
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+double DesignMetric(hb_font_t* font, hb_ot_metrics_tag_t tag)
+{
+    hb_position_t value = 0;
+    hb_ot_metrics_get_position_with_fallback(font, tag, &value);
+    return value;
+}
+
+FontMetrics ReadMetrics(PangoFont* font)
+{
+    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+    hb_font_t* design = hb_font_create(face);
+    const double unitsPerEm = hb_face_get_upem(face);
+    FontDescriptionOwner description(pango_font_describe_with_absolute_size(font));
+    const double scale = pango_font_description_get_size(description.get()) / double(PANGO_SCALE) / unitsPerEm;
+    const FontMetrics metrics{DesignMetric(design, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER) * scale,
+                              -DesignMetric(design, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER) * scale,
+                              DesignMetric(design, HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP) * scale};
+    hb_font_destroy(design);
+    return metrics;
+}
+
+} // namespace
+
+std::shared_ptr<FontEngine> FontEngine::Create()
+{
+    return std::shared_ptr<FontEngine>(new FontEngine());
+}
+
+FontEngine::FontEngine() : m_fontMap(pango_cairo_font_map_new())
+{
+    if (!m_fontMap)
+        throw std::bad_alloc();
+}
+
+FontEngine::~FontEngine()
+{
+    const auto lock = Lock();
+    m_metrics.clear();
+    m_fontMap.reset();
+}
+
+GObjectOwner<PangoContext> FontEngine::NewContext()
+{
+    GObjectOwner<PangoContext> context(pango_font_map_create_context(m_fontMap.get()));
+    SetMeasuringOptions(context.get());
+    return context;
+}
+
+const FontMetrics& FontEngine::MetricsOf(PangoFont* font)
+{
+    const auto found = m_metrics.find(font);
+    if (found != m_metrics.end())
+        return found->second.metrics;
+    g_object_ref(font);
+    CachedMetrics entry{GObjectOwner<PangoFont>(font), ReadMetrics(font)};
+    return m_metrics.emplace(font, std::move(entry)).first->second.metrics;
+}
+
+} // namespace StandIn::DWrite

@@ -1,0 +1,82 @@
+#include "FormatState.h"
+
+#include <cmath>
+#include <vector>
+
+namespace StandIn::DWrite {
+
+bool ValidWeight(DWRITE_FONT_WEIGHT weight)
+{
+    return weight >= 1 && weight <= 999;
+}
+
+bool ValidStyle(DWRITE_FONT_STYLE style)
+{
+    return style <= DWRITE_FONT_STYLE_ITALIC;
+}
+
+bool ValidStretch(DWRITE_FONT_STRETCH stretch)
+{
+    return stretch >= DWRITE_FONT_STRETCH_ULTRA_CONDENSED && stretch <= DWRITE_FONT_STRETCH_ULTRA_EXPANDED;
+}
+
+bool ValidSize(FLOAT size)
+{
+    return std::isfinite(size) && size > 0;
+}
+
+bool ValidExtent(FLOAT extent)
+{
+    return !std::isnan(extent) && extent >= 0;
+}
+
+bool ValidFont(const WCHAR* family, DWRITE_FONT_WEIGHT weight, DWRITE_FONT_STYLE style, DWRITE_FONT_STRETCH stretch,
+               FLOAT size, const WCHAR* locale)
+{
+    return family != nullptr && locale != nullptr && ValidWeight(weight) && ValidStyle(style) &&
+           ValidStretch(stretch) && ValidSize(size);
+}
+
+namespace {
+
+template <class Length, class Name>
+HRESULT ReadName(Length&& length, Name&& name, std::wstring& out)
+{
+    std::vector<WCHAR> buffer(static_cast<std::size_t>(length()) + 1);
+    const HRESULT hr = name(buffer.data(), static_cast<UINT32>(buffer.size()));
+    if (SUCCEEDED(hr))
+        out.assign(buffer.data());
+    return hr;
+}
+
+} // namespace
+
+HRESULT ReadFormat(IDWriteTextFormat* format, FormatState& state)
+{
+    HRESULT hr = ReadName([&] { return format->GetFontFamilyNameLength(); },
+                          [&](WCHAR* name, UINT32 size) { return format->GetFontFamilyName(name, size); }, state.family);
+    if (SUCCEEDED(hr))
+        hr = ReadName([&] { return format->GetLocaleNameLength(); },
+                      [&](WCHAR* name, UINT32 size) { return format->GetLocaleName(name, size); }, state.locale);
+    if (SUCCEEDED(hr))
+        hr = format->GetFontCollection(state.collection.Receive());
+    if (SUCCEEDED(hr))
+        hr = format->GetTrimming(&state.trimming, state.trimmingSign.Receive());
+    if (SUCCEEDED(hr))
+        hr = format->GetLineSpacing(&state.lineSpacingMethod, &state.lineSpacing, &state.baseline);
+    if (FAILED(hr))
+        return hr;
+    state.weight = format->GetFontWeight();
+    state.style = format->GetFontStyle();
+    state.stretch = format->GetFontStretch();
+    state.size = format->GetFontSize();
+    state.textAlignment = format->GetTextAlignment();
+    state.paragraphAlignment = format->GetParagraphAlignment();
+    state.wordWrapping = format->GetWordWrapping();
+    state.readingDirection = format->GetReadingDirection();
+    state.flowDirection = format->GetFlowDirection();
+    state.incrementalTabStop = format->GetIncrementalTabStop();
+    return S_OK;
+}
+
+} // namespace StandIn::DWrite

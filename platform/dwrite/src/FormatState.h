@@ -1,0 +1,47 @@
+// What a text format holds: the font it was made with and its paragraph settings.
+#pragma once
+
+#include <dwrite.h>
+#include <standin/Reference.h>
+
+#include <string>
+
+namespace StandIn::DWrite {
+
+struct FormatState {
+    std::wstring family;
+    Reference<IDWriteFontCollection> collection;
+    DWRITE_FONT_WEIGHT weight = DWRITE_FONT_WEIGHT_NORMAL;
+    DWRITE_FONT_STYLE style = DWRITE_FONT_STYLE_NORMAL;
+    DWRITE_FONT_STRETCH stretch = DWRITE_FONT_STRETCH_NORMAL;
+    FLOAT size = 0;
+    std::wstring locale;
+
+    DWRITE_TEXT_ALIGNMENT textAlignment = DWRITE_TEXT_ALIGNMENT_LEADING;
+    DWRITE_PARAGRAPH_ALIGNMENT paragraphAlignment = DWRITE_PARAGRAPH_ALIGNMENT_NEAR;
+    DWRITE_WORD_WRAPPING wordWrapping = DWRITE_WORD_WRAPPING_WRAP;
+    DWRITE_READING_DIRECTION readingDirection = DWRITE_READING_DIRECTION_LEFT_TO_RIGHT;
+    DWRITE_FLOW_DIRECTION flowDirection = DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM;
+    FLOAT incrementalTabStop = 0;
+    DWRITE_TRIMMING trimming{DWRITE_TRIMMING_GRANULARITY_NONE, 0, 0};
+    Reference<IDWriteInlineObject> trimmingSign;
+    DWRITE_LINE_SPACING_METHOD lineSpacingMethod = DWRITE_LINE_SPACING_METHOD_DEFAULT;
+    FLOAT lineSpacing = 0;
+    FLOAT baseline = 0;
+};
+
+// The checks of the font part of a new format: a family name and a locale (either may be empty), a
+// weight of 1 to 999, a known style, a stretch of 1 to 9 and a positive finite size.
+bool ValidFont(const WCHAR* family, DWRITE_FONT_WEIGHT weight, DWRITE_FONT_STYLE style, DWRITE_FONT_STRETCH stretch,
+               FLOAT size, const WCHAR* locale);
+bool ValidWeight(DWRITE_FONT_WEIGHT weight);
+bool ValidStyle(DWRITE_FONT_STYLE style);
+bool ValidStretch(DWRITE_FONT_STRETCH stretch);
+bool ValidSize(FLOAT size);
+// A box dimension: not negative and not NaN (infinity is an unbounded box).
+bool ValidExtent(FLOAT extent);
+
+// Copies every setting of any text format (ours, a layout, a caller's) through its getters.
+HRESULT ReadFormat(IDWriteTextFormat* format, FormatState& state);
+
+} // namespace StandIn::DWrite

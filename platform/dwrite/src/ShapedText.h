@@ -1,0 +1,107 @@
+// One string shaped and broken into lines once, then measured, hit-tested and drawn as often as asked.
+#pragma once
+
+#include "FontEngine.h"
+#include "FormatState.h"
+#include "GObjectOwner.h"
+#include "TextRanges.h"
+#include "Utf16Text.h"
+
+#include <dwrite.h>
+
+#include <memory>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace StandIn::DWrite {
+
+struct LayoutInput {
+    const Utf16Text& text;
+    const FormatState& format;
+    const TextRanges& ranges;
+    FLOAT maxWidth;
+    FLOAT maxHeight;
+};
+
+// All positions are UTF-16 code units and all lengths device-independent pixels; the caller holds
+// the engine's lock for every call.
+class ShapedText {
+public:
+    // DWRITE_E_FLOWDIRECTIONCONFLICTS when reading and flow directions are not perpendicular; vertical
+    // text is not modelled (E_NOTIMPL).
+    static HRESULT Shape(FontEngine& engine, const LayoutInput& input, std::unique_ptr<ShapedText>& shaped);
+
+    ShapedText(const ShapedText&) = delete;
+    ShapedText& operator=(const ShapedText&) = delete;
+    ~ShapedText();
+
+    const DWRITE_TEXT_METRICS& metrics() const noexcept { return m_metrics; }
+    std::vector<DWRITE_LINE_METRICS> LineMetrics() const;
+    std::vector<DWRITE_CLUSTER_METRICS> ClusterMetrics() const;
+    DWRITE_OVERHANG_METRICS OverhangMetrics() const;
+    FLOAT MinimumWidth() const;
+
+    void HitTestPoint(FLOAT x, FLOAT y, BOOL& isTrailingHit, BOOL& isInside, DWRITE_HIT_TEST_METRICS& hit) const;
+    void HitTestTextPosition(UINT32 position, BOOL isTrailingHit, FLOAT& x, FLOAT& y,
+                             DWRITE_HIT_TEST_METRICS& hit) const;
+    std::vector<DWRITE_HIT_TEST_METRICS> HitTestTextRange(UINT32 position, UINT32 length, FLOAT originX,
+                                                          FLOAT originY) const;
+
+    // Draws the lines with the box's top left at (x, y) in cr's current source.
+    void Draw(cairo_t* cr, double x, double y, bool antialiased) const;
+
+    struct Cluster {
+        UINT32 start;
+        UINT32 length;
+        double width;
+        bool canWrapAfter;
+        bool whitespace;
+        bool newline;
+        bool softHyphen;
+        bool rightToLeft;
+    };
+
+    struct Line {
+        PangoLayoutLine* pango;
+        UINT32 start;
+        UINT32 length;
+        UINT32 contentLength;
+        UINT32 trailingWhitespace;
+        UINT32 newlineLength;
+        double pangoX;
+        double x;
+        double top;
+        double height;
+        double baseline;
+        double width;
+        double fullWidth;
+        double textStart;
+        bool trimmed;
+    };
+
+private:
+    ShapedText(const Utf16Text& text, GObjectOwner<PangoContext> context, GObjectOwner<PangoLayout> layout,
+               FLOAT maxWidth, FLOAT maxHeight);
+
+    void Measure(FontEngine& engine, const FormatState& format);
+    void ReadClusters();
+    void ReadLines(FontEngine& engine, const FormatState& format);
+    void Trim(const FormatState& format);
+    void Place(const FormatState& format);
+    const Line& LineAt(UINT32 position) const;
+    const Cluster* ClusterAt(UINT32 position) const;
+    DWRITE_HIT_TEST_METRICS HitOf(const Line& line, UINT32 position) const;
+    double XOf(const Line& line, UINT32 position, bool trailing) const;
+
+    const Utf16Text& m_text;
+    GObjectOwner<PangoContext> m_context;
+    GObjectOwner<PangoLayout> m_layout;
+    FLOAT m_maxWidth;
+    FLOAT m_maxHeight;
+    std::vector<Cluster> m_clusters;
+    std::vector<Line> m_lines;
+    DWRITE_TEXT_METRICS m_metrics{};
+};
+
+} // namespace StandIn::DWrite
