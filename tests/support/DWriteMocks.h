@@ -66,6 +66,17 @@ public:
 template <class I>
 class MockTextFormatOf : public CountedObject<I> {
 public:
+    // A layout's per-position getters of the same names stay declared beside these.
+    using I::GetFontCollection;
+    using I::GetFontFamilyNameLength;
+    using I::GetFontFamilyName;
+    using I::GetFontWeight;
+    using I::GetFontStyle;
+    using I::GetFontStretch;
+    using I::GetFontSize;
+    using I::GetLocaleNameLength;
+    using I::GetLocaleName;
+
     MOCK_METHOD(HRESULT, SetTextAlignment, (DWRITE_TEXT_ALIGNMENT textAlignment), (override));
     MOCK_METHOD(HRESULT, SetParagraphAlignment, (DWRITE_PARAGRAPH_ALIGNMENT paragraphAlignment), (override));
     MOCK_METHOD(HRESULT, SetWordWrapping, (DWRITE_WORD_WRAPPING wordWrapping), (override));
@@ -101,14 +112,24 @@ using MockTextFormat = MockTextFormatOf<IDWriteTextFormat>;
 
 class MockTextLayout : public MockTextFormatOf<IDWriteTextLayout> {
 public:
+    // The format's getters and their expectations stay reachable beside the per-position ones.
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontCollection;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontCollection;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontFamilyNameLength;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontFamilyNameLength;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontFamilyName;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontFamilyName;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontWeight;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontWeight;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontStyle;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontStyle;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontStretch;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontStretch;
+    using MockTextFormatOf<IDWriteTextLayout>::GetFontSize;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetFontSize;
+    using MockTextFormatOf<IDWriteTextLayout>::GetLocaleNameLength;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetLocaleNameLength;
+    using MockTextFormatOf<IDWriteTextLayout>::GetLocaleName;
     using MockTextFormatOf<IDWriteTextLayout>::gmock_GetLocaleName;
 
     MOCK_METHOD(HRESULT, SetMaxWidth, (FLOAT maxWidth), (override));
