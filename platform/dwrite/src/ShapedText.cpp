@@ -317,6 +317,7 @@ void ShapedText::Trim(const FormatState& format)
         if (line.width <= m_maxWidth)
             continue;
         double width = 0;
+        double inked = 0;
         double kept = 0;
         for (const Cluster& c : m_clusters) {
             if (c.start < line.start || c.start >= line.start + line.contentLength)
@@ -324,8 +325,10 @@ void ShapedText::Trim(const FormatState& format)
             if (width + c.width > m_maxWidth)
                 break;
             width += c.width;
+            if (!c.whitespace)
+                inked = width;
             if (format.trimming.granularity == DWRITE_TRIMMING_GRANULARITY_CHARACTER || c.canWrapAfter)
-                kept = c.whitespace ? kept : width;
+                kept = inked;
         }
         line.width = kept;
         line.fullWidth = kept;
