@@ -206,14 +206,14 @@ void ShapedText::ReadClusters()
             const auto* run = static_cast<PangoGlyphItem*>(r->data);
             const PangoGlyphString* glyphs = run->glyphs;
             std::vector<std::pair<int, double>> starts;
+            // The glyphs of one cluster are neighbours, in either direction.
             for (int g = 0; g < glyphs->num_glyphs; ++g) {
                 const int byte = run->item->offset + glyphs->log_clusters[g];
-                const auto found = std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first == byte; });
                 const double width = Pixels(glyphs->glyphs[g].geometry.width);
-                if (found == starts.end())
-                    starts.emplace_back(byte, width);
+                if (!starts.empty() && starts.back().first == byte)
+                    starts.back().second += width;
                 else
-                    found->second += width;
+                    starts.emplace_back(byte, width);
             }
             std::sort(starts.begin(), starts.end());
             const bool rightToLeft = (run->item->analysis.level % 2) != 0;
@@ -273,9 +273,10 @@ void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
             --whiteChar;
         line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
         double whiteWidth = 0;
-        for (const Cluster& c : m_clusters)
-            if (c.start >= m_text.UnitOfCharacter(whiteChar) && c.start < contentEnd)
-                whiteWidth += c.width;
+        const auto byStart = [](const Cluster& c, UINT32 position) { return c.start < position; };
+        for (auto c = std::lower_bound(m_clusters.begin(), m_clusters.end(), m_text.UnitOfCharacter(whiteChar), byStart);
+             c != m_clusters.end() && c->start < contentEnd; ++c)
+            whiteWidth += c->width;
         line.width = std::max(0.0, line.fullWidth - whiteWidth);
         // Default spacing: the tallest ascent and the deepest descent plus line gap of the line's fonts.
         double ascent = 0;
