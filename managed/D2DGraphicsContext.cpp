@@ -2,11 +2,9 @@
 
 #include "directwrite/DWriteTextFormat.h"
 #include "directwrite/types/TextFormatProperties.h"
-#include "native/directwrite/TextFormat.h"
-#include "native/directwrite/TextFormatProperties.h"
-
 #include "native/d2d/D2DFactory.h"
 #include "native/directwrite/DirectWriteFactory.h"
+#include "native/directwrite/TextFormatProperties.h"
 #include "native/wic/ImagingFactory.h"
 #include "utility/TranslateFailures.h"
 #include "wic/WICBitmap.h"
