@@ -228,3 +228,19 @@ TEST(TextRecords, TextMetricsCopyThePlatformsFieldsByMeaning)
     zero.set_LineCount(3);
     EXPECT_EQ(zero.get_LineCount(), 3u);
 }
+
+TEST(TextRecords, FlowDirectionsReachTheNativeRecordByTheOneTranslation)
+{
+    using Flow = Managed::FlowDirectionOption;
+    const std::pair<Flow, DWRITE_FLOW_DIRECTION> rows[] = {
+        {Flow::TopToBottom, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
+        {Flow::LeftToRight, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
+        {Flow::RightToLeft, DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP},
+    };
+    for (const auto& [managed, native] : rows) {
+        SCOPED_TRACE(Number(managed));
+        Managed properties(u"DejaVu Sans");
+        properties.set_FlowDirection(managed);
+        EXPECT_EQ(properties.get_NativeFormatProperties().flowDirection(), native);
+    }
+}
