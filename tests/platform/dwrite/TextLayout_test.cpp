@@ -353,3 +353,20 @@ TEST_F(TextLayout, RightToLeftTextReadsFromTheRight)
     DWRITE_TEXT_METRICS m{};
     EXPECT_EQ(layout->GetMetrics(&m), E_NOTIMPL);
 }
+
+TEST_F(TextLayout, UnpairedSurrogatesAndNulsKeepTheirPositions)
+{
+    for (const std::wstring& text : {std::wstring(L"a\xD800" L"b"), std::wstring(L"a\xDC00" L"b"), std::wstring(L"a\0b", 3)}) {
+        const Ref<IDWriteTextLayout> layout = Layout(text);
+        UINT32 total = 0;
+        for (const DWRITE_CLUSTER_METRICS& cluster : Clusters(layout.get()))
+            total += cluster.length;
+        EXPECT_EQ(total, 3u);
+        EXPECT_EQ(Lines(layout.get())[0].length, 3u);
+        FLOAT x = 0;
+        FLOAT y = 0;
+        DWRITE_HIT_TEST_METRICS hit{};
+        EXPECT_EQ(layout->HitTestTextPosition(2, FALSE, &x, &y, &hit), S_OK);
+        EXPECT_EQ(hit.textPosition, 2u);
+    }
+}
