@@ -16,10 +16,14 @@ namespace StandIn::D2D {
 // - Strokes: Cairo strokes where it draws as Direct2D does; triangle caps, differing caps and clipped
 //   miters are drawn by filling the outline of the stroke engine.
 // - Drawing failures are recorded and reported by the next EndDraw or Flush; an injected EndDraw
-//   fault leaves the frame open. Meshes, glyph runs and geometries are not served yet: CreateMesh
-//   and the geometry creators answer E_NOTIMPL, FillMesh and DrawGlyphRun record E_NOTIMPL, and
-//   DrawGeometry and FillGeometry record D2DERR_WRONG_FACTORY for a geometry that is not this
-//   stand-in's.
+//   fault leaves the frame open. Meshes and glyph runs are not served: CreateMesh answers E_NOTIMPL,
+//   FillMesh and DrawGlyphRun record E_NOTIMPL. DrawGeometry and FillGeometry record
+//   D2DERR_WRONG_FACTORY for a geometry that is not this stand-in's.
+// - Geometries keep their curves; operations that need polygons flatten within the tolerance in the
+//   output space (arcs area-true). A figure of no length shows its caps as a dot turned along x (a
+//   closed one shows nothing); Tessellate cuts the filled area into trapezoids; the round-join
+//   segment flag is taken and not applied; ComputePointAtLength of an empty geometry answers (0, 0)
+//   and a zero tangent.
 // - The factory type only records the caller's threading promise; a render target and its
 //   resources are used by one thread at a time.
 class Factory final : public Object<ID2D1Factory> {

@@ -145,6 +145,11 @@ TEST_F(RenderTargets, ReportUnbalancedPushesAndPops)
     EXPECT_EQ(target->EndDraw(), D2DERR_POP_CALL_DID_NOT_MATCH_PUSH);
 
     target->BeginDraw();
+    target->PushLayer(&parameters, layer.get());
+    target->PushLayer(&parameters, layer.get());
+    EXPECT_EQ(target->EndDraw(), D2DERR_LAYER_ALREADY_IN_USE);
+
+    target->BeginDraw();
     target->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
     target->PushLayer(&parameters, layer.get());
     target->PopLayer();
@@ -181,14 +186,18 @@ TEST_F(RenderTargets, HoldTheBitmapWriteLockedWhileAFrameIsOpen)
     EXPECT_EQ(Read(bitmap.get()).Coverage(), 0.0);
 }
 
-TEST_F(RenderTargets, KeepTheirBitmapAlive)
+TEST_F(RenderTargets, KeepTheirBitmapAndFactoryAlive)
 {
-    Reference<ID2D1RenderTarget> target = Target(4);
+    Reference<IWICBitmap> bitmap = MakeBitmap(4, 4, GUID_WICPixelFormat32bppBGR);
+    IWICBitmap* drawnInto = bitmap.get();
+    const auto target = MakeTarget(drawnInto);
+    bitmap = Reference<IWICBitmap>();
     const auto brush = MakeBrush(target.get(), {1, 1, 1, 1});
     target->BeginDraw();
-    const D2D1_RECT_F rect{0, 0, 4, 4};
+    const D2D1_RECT_F rect{0, 0, 2, 4};
     target->FillRectangle(&rect, brush.get());
     EXPECT_EQ(target->EndDraw(), S_OK);
+    EXPECT_DOUBLE_EQ(Read(drawnInto).Coverage(), 8);
     ID2D1Factory* factory = nullptr;
     target->GetFactory(&factory);
     EXPECT_EQ(factory, Direct2D());
