@@ -14,7 +14,11 @@ namespace StandIn::D2D {
 // - Bitmaps of up to 16384 pixels a side (GetMaximumBitmapSize); gradients interpolate in the stored
 //   (gamma 2.2) space whatever the gamma; a bitmap brush extends both ways by its horizontal mode.
 // - Strokes: Cairo strokes where it draws as Direct2D does; triangle caps, differing caps and clipped
-//   miters are drawn by filling the outline of the stroke engine.
+//   miters are drawn by filling the outline of the stroke engine. The miter limit is the ratio of the
+//   distance from a join to its miter's tip to half the width (so it is never below 1).
+// - Text: layouts of the DirectWrite stand-in draw themselves at the origin in the brush; ClearType
+//   falls back to greyscale, aliased text has no anti-aliasing. DrawText's clip option clips to the
+//   layout rectangle; DrawTextLayout's options and both measuring modes are not applied.
 // - Drawing failures are recorded and reported by the next EndDraw or Flush; an injected EndDraw
 //   fault leaves the frame open. Meshes and glyph runs are not served: CreateMesh answers E_NOTIMPL,
 //   FillMesh and DrawGlyphRun record E_NOTIMPL. DrawGeometry and FillGeometry record
