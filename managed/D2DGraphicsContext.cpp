@@ -1,7 +1,10 @@
 #include "D2DGraphicsContext.h"
 
+#include "directwrite/DWriteTextFormat.h"
+#include "directwrite/types/TextFormatProperties.h"
 #include "native/d2d/D2DFactory.h"
 #include "native/directwrite/DirectWriteFactory.h"
+#include "native/directwrite/TextFormatProperties.h"
 #include "native/wic/ImagingFactory.h"
 #include "utility/TranslateFailures.h"
 #include "wic/WICBitmap.h"
@@ -128,6 +131,17 @@ D2DGraphicsContext::CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bi
     return Utility::TranslateFailures(CreateWICBitmapError, [&] {
         const auto options = bitmapProperties->GetCreateOptions();
         return System::gcnew<WIC::WICBitmap>(get_ImagingFactoryHandle().CreateBitmap(options), bitmapProperties);
+    });
+}
+
+System::ref<DirectWrite::DWriteTextFormat>
+D2DGraphicsContext::CreateTextFormat(System::ref<DirectWrite::Types::TextFormatProperties> properties)
+{
+    return Utility::TranslateFailures(u"D2DGraphicsContext::CreateTextFormat error: ", [&] {
+        Implementation::DirectWrite::TextFormatProperties nativeProperties;
+        properties->SetNativeFormatProperties(nativeProperties);
+        const auto textFormat = get_DirectWriteFactoryHandle().CreateTextFormat(nativeProperties);
+        return System::gcnew<DirectWrite::DWriteTextFormat>(textFormat);
     });
 }
 

@@ -22,6 +22,12 @@ class DirectWriteFactory;
 
 namespace Nimbrel::Core::Graphics::DirectX {
 
+namespace DirectWrite {
+class DWriteTextFormat;
+}
+namespace DirectWrite::Types {
+class TextFormatProperties;
+}
 namespace WIC {
 class WICBitmap;
 }
@@ -46,6 +52,10 @@ public:
     CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties) = 0;
     // An empty bitmap.
     virtual System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) = 0;
+
+    // A text format made from the font part of the properties alone.
+    virtual System::ref<DirectWrite::DWriteTextFormat>
+    CreateTextFormat(System::ref<DirectWrite::Types::TextFormatProperties> properties) = 0;
 
     // The bitmap encoded as one image file in the container the options name, in a new array.
     virtual System::ref<System::array<std::uint8_t>>

@@ -4,6 +4,19 @@
 
 namespace Implementation::WIC {
 
+namespace {
+
+// One rotation with either flip, both or neither: every combination WIC takes.
+constexpr DWORD TransformBits = WICBitmapTransformRotate270 | WICBitmapTransformFlipHorizontal |
+                                WICBitmapTransformFlipVertical;
+
+bool IsTransform(IBitmapFrameEncodeOptions::TransformOption value)
+{
+    return (static_cast<DWORD>(value) & ~TransformBits) == 0;
+}
+
+} // namespace
+
 JPegBitmapFrameEncodeOptions::JPegBitmapFrameEncodeOptions(const COM::Interface<IPropertyBag2>& comInterface)
     : BitmapFrameEncodeOptions(comInterface)
 {
@@ -33,6 +46,7 @@ void JPegBitmapFrameEncodeOptions::setImageQuality(float value)
 
 void JPegBitmapFrameEncodeOptions::setBitmapTransform(TransformOption value)
 {
+    checkMember(WrittenOptions.bitmapTransform, IsTransform(value));
     writeOption(WrittenOptions.bitmapTransform, lowByte(value));
 }
 

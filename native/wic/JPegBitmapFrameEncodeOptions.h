@@ -28,7 +28,8 @@ public:
 
     // "ImageQuality", VT_R4.
     void setImageQuality(float value);
-    // "BitmapTransform", VT_UI1: the low 8 bits of the value.
+    // "BitmapTransform", VT_UI1: the low 8 bits of a rotation combined with any flips; any other
+    // value fails with the setter's text and E_INVALIDARG, unwritten.
     void setBitmapTransform(TransformOption value);
 
     float imageQuality() const;

@@ -1,6 +1,7 @@
 #include "Bitmap_Base.h"
 
 #include "native/com/COMUtils.h"
+#include "native/d2d/OptionalArgument.h"
 #include "native/d2d/RawPointer.h"
 
 namespace Implementation::D2D::Bitmaps {
@@ -13,38 +14,27 @@ constexpr const wchar_t* CopyFromBitmapFailed = L"D2D::Bitmap_Base::CopyFromBitm
 constexpr const wchar_t* CopyFromRenderTargetFailed = L"D2D::Bitmap_Base::CopyFromRenderTarget failed";
 constexpr const wchar_t* CopyFromMemoryFailed = L"D2D::Bitmap_Base::CopyFromMemory failed";
 
-// The destination point and source rectangle of one copy; absent ones stay NULL.
-class CopyRegion {
-public:
-    CopyRegion(const Math::Point2D<unsigned int>* point, const Math::Rectangle<unsigned int>* rectangle) noexcept
-        : m_hasPoint(point != nullptr), m_hasRectangle(rectangle != nullptr)
+// The destination point and source rectangle of one copy; absent ones pass NULL.
+struct CopyRegion {
+    CopyRegion(const Math::Point2D<unsigned int>* destination, const Math::Rectangle<unsigned int>* source) noexcept
+        : point(destination), rectangle(source)
     {
-        if (m_hasPoint)
-            m_point = point->ToD2D1();
-        if (m_hasRectangle)
-            m_rectangle = rectangle->ToD2D1();
     }
 
-    const D2D1_POINT_2U* point() const noexcept { return m_hasPoint ? &m_point : nullptr; }
-    const D2D1_RECT_U* rectangle() const noexcept { return m_hasRectangle ? &m_rectangle : nullptr; }
-
-private:
-    bool m_hasPoint;
-    bool m_hasRectangle;
-    D2D1_POINT_2U m_point{};
-    D2D1_RECT_U m_rectangle{};
+    OptionalArgument<D2D1_POINT_2U> point;
+    OptionalArgument<D2D1_RECT_U> rectangle;
 };
 
 void CopyBitmap(ID2D1Bitmap* destination, const CopyRegion& region, const Interface<ID2D1Bitmap>& source)
 {
-    COM::COMUtils::CheckResult(destination->CopyFromBitmap(region.point(), RawPointer(source), region.rectangle()),
+    COM::COMUtils::CheckResult(destination->CopyFromBitmap(region.point.get(), RawPointer(source), region.rectangle.get()),
                                CopyFromBitmapFailed);
 }
 
 void CopyRenderTarget(ID2D1Bitmap* destination, const CopyRegion& region, const Interface<ID2D1RenderTarget>& source)
 {
     COM::COMUtils::CheckResult(
-        destination->CopyFromRenderTarget(region.point(), RawPointer(source), region.rectangle()),
+        destination->CopyFromRenderTarget(region.point.get(), RawPointer(source), region.rectangle.get()),
         CopyFromRenderTargetFailed);
 }
 

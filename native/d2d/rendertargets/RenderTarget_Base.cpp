@@ -1,6 +1,7 @@
 #include "RenderTarget_Base.h"
 
 #include "native/com/COMUtils.h"
+#include "native/d2d/OptionalArgument.h"
 #include "native/d2d/RawPointer.h"
 
 #include <stdexcept>
@@ -24,23 +25,7 @@ constexpr const wchar_t* CreateRadialBrushFailed = L"D2D1RenderTarget::CreateRad
 constexpr const wchar_t* CreateSharedBitmapFailed = L"D2D1RenderTarget::CreateSharedBitmap failed";
 constexpr const wchar_t* CreateSolidBrushFailed = L"D2D1RenderTarget::CreateSolidColorBrush failed";
 
-// A value passed by address, or NULL when the optional argument is absent.
-template <class Optional, class Converted>
-class OptionalArgument {
-public:
-    explicit OptionalArgument(const Optional* value) noexcept : m_present(value != nullptr)
-    {
-        if (m_present)
-            m_value = value->ToD2D1();
-    }
-    const Converted* get() const noexcept { return m_present ? &m_value : nullptr; }
-
-private:
-    bool m_present;
-    Converted m_value{};
-};
-
-using OptionalRectangle = OptionalArgument<Math::Rectangle<float>, D2D1_RECT_F>;
+using OptionalRectangle = OptionalArgument<D2D1_RECT_F>;
 
 } // namespace
 
@@ -254,8 +239,8 @@ Interface<ID2D1BitmapRenderTarget> RenderTarget_Base<T>::CreateCompatibleRenderT
     const D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS& options, const Math::Size2D<float>* desiredSize,
     const Math::Size2D<unsigned int>* desiredPixelSize, D2D1_PIXEL_FORMAT* desiredPixelFormat)
 {
-    const OptionalArgument<Math::Size2D<float>, D2D1_SIZE_F> size(desiredSize);
-    const OptionalArgument<Math::Size2D<unsigned int>, D2D1_SIZE_U> pixelSize(desiredPixelSize);
+    const OptionalArgument<D2D1_SIZE_F> size(desiredSize);
+    const OptionalArgument<D2D1_SIZE_U> pixelSize(desiredPixelSize);
     return CompatibleTarget(Target(), size.get(), pixelSize.get(), desiredPixelFormat, options);
 }
 

@@ -14,12 +14,20 @@ namespace StandIn::D2D {
 // - Bitmaps of up to 16384 pixels a side (GetMaximumBitmapSize); gradients interpolate in the stored
 //   (gamma 2.2) space whatever the gamma; a bitmap brush extends both ways by its horizontal mode.
 // - Strokes: Cairo strokes where it draws as Direct2D does; triangle caps, differing caps and clipped
-//   miters are drawn by filling the outline of the stroke engine.
+//   miters are drawn by filling the outline of the stroke engine. The miter limit is the ratio of the
+//   distance from a join to its miter's tip to half the width (so it is never below 1).
+// - Text: layouts of the DirectWrite stand-in draw themselves at the origin in the brush; ClearType
+//   falls back to greyscale, aliased text has no anti-aliasing. DrawText's clip option clips to the
+//   layout rectangle; DrawTextLayout's options and both measuring modes are not applied.
 // - Drawing failures are recorded and reported by the next EndDraw or Flush; an injected EndDraw
-//   fault leaves the frame open. Meshes, glyph runs and geometries are not served yet: CreateMesh
-//   and the geometry creators answer E_NOTIMPL, FillMesh and DrawGlyphRun record E_NOTIMPL, and
-//   DrawGeometry and FillGeometry record D2DERR_WRONG_FACTORY for a geometry that is not this
-//   stand-in's.
+//   fault leaves the frame open. Meshes and glyph runs are not served: CreateMesh answers E_NOTIMPL,
+//   FillMesh and DrawGlyphRun record E_NOTIMPL. DrawGeometry and FillGeometry record
+//   D2DERR_WRONG_FACTORY for a geometry that is not this stand-in's.
+// - Geometries keep their curves; operations that need polygons flatten within the tolerance in the
+//   output space (arcs area-true). A figure of no length shows its caps as a dot turned along x (a
+//   closed one shows nothing); Tessellate cuts the filled area into trapezoids; the round-join
+//   segment flag is taken and not applied; ComputePointAtLength of an empty geometry answers (0, 0)
+//   and a zero tangent.
 // - The factory type only records the caller's threading promise; a render target and its
 //   resources are used by one thread at a time.
 class Factory final : public Object<ID2D1Factory> {

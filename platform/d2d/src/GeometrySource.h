@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cairo.h"
+#include "Shape.h"
 
 #include <d2d1.h>
 
@@ -12,8 +13,8 @@ public:
     // Appends the figures that are filled (hollow ones left out), curves kept, in the geometry's
     // own coordinates, to cr's current path.
     virtual void AppendFillPath(cairo_t* cr) const = 0;
-    // Appends the figures and segments that are stroked.
-    virtual void AppendStrokePath(cairo_t* cr) const = 0;
+    // The figures and segments that are stroked, with what decides how: open ends and the sharpest join.
+    virtual Shape StrokedShape() const = 0;
     virtual D2D1_FILL_MODE FillMode() const = 0;
 
 protected:

@@ -38,10 +38,6 @@ bool ResolveDpi(FLOAT dpiX, FLOAT dpiY, FLOAT& resolvedX, FLOAT& resolvedY);
 
 inline constexpr FLOAT DefaultDpi = 96.0f;
 
-} // namespace StandIn::D2D
-
-namespace StandIn::D2D {
-
 // The largest width or height of a Direct2D bitmap of this stand-in.
 inline constexpr UINT32 MaximumBitmapSize = 16384;
 

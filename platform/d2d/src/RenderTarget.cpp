@@ -39,7 +39,7 @@ HRESULT FromCairo(cairo_status_t status) noexcept
     return status == CAIRO_STATUS_NO_MEMORY ? E_OUTOFMEMORY : D2DERR_INTERNAL_ERROR;
 }
 
-// Brushes and stroke styles are this stand-in's own objects.
+// The brush as this stand-in paints it (null for a brush that is not its own).
 const Paint* PaintOf(ID2D1Brush* brush) { return dynamic_cast<const Paint*>(brush); }
 
 // A bitmap's rectangle in its pixels for a rectangle in its device-independent pixels.
@@ -53,6 +53,15 @@ D2D1_RECT_F WholeOf(const Bitmap& bitmap)
 {
     const D2D1_SIZE_F size = bitmap.GetSize();
     return {0.0f, 0.0f, size.width, size.height};
+}
+
+// What a call that draws a bitmap records: E_INVALIDARG for no bitmap or an argument outside its
+// enumeration, D2DERR_WRONG_RESOURCE_DOMAIN for a bitmap that is not this stand-in's.
+HRESULT CheckBitmap(const ID2D1Bitmap* given, const Bitmap* ours, bool argumentsValid)
+{
+    if (given == nullptr || !argumentsValid)
+        return E_INVALIDARG;
+    return ours != nullptr ? S_OK : D2DERR_WRONG_RESOURCE_DOMAIN;
 }
 
 bool Empty(const D2D1_RECT_F& rect) { return !(rect.right > rect.left) || !(rect.bottom > rect.top); }
@@ -85,13 +94,15 @@ bool ValidBrushProperties(const D2D1_BITMAP_BRUSH_PROPERTIES* p)
                             p->interpolationMode <= D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
 }
 
-// The text of a DrawText or DrawTextLayout call, laid out by the text stand-in.
-Reference<ITextDrawing> TextOf(IUnknown* text)
+// The private interface of a text stand-in object (a layout's drawing, a format's layouts), or null.
+// DirectWrite's interfaces are only declared here; every COM interface pointer is its IUnknown pointer.
+template <class Private, class DirectWrite>
+Reference<Private> TextOf(DirectWrite* text)
 {
-    Reference<ITextDrawing> drawing;
+    Reference<Private> found;
     if (text != nullptr)
-        text->QueryInterface(IID_ITextDrawing, reinterpret_cast<void**>(drawing.Receive()));
-    return drawing;
+        reinterpret_cast<IUnknown*>(text)->QueryInterface(uuidof<Private>(), reinterpret_cast<void**>(found.Receive()));
+    return found;
 }
 
 } // namespace
@@ -121,7 +132,7 @@ RenderTarget<Interface>::~RenderTarget() = default;
 // --- Failures --------------------------------------------------------------------------------
 
 template <class Interface>
-void RenderTarget<Interface>::Fail(HRESULT hr) const
+void RenderTarget<Interface>::Fail(HRESULT hr)
 {
     if (SUCCEEDED(m_failure) && FAILED(hr)) {
         m_failure = hr;
@@ -381,12 +392,17 @@ void RenderTarget<Interface>::GetTags(D2D1_TAG* tag1, D2D1_TAG* tag2) const
 }
 
 template <class Interface>
+D2D1_DRAWING_STATE_DESCRIPTION RenderTarget<Interface>::DrawingState() const noexcept
+{
+    return {m_antialiasMode, m_textAntialiasMode, m_tag1, m_tag2, m_transform};
+}
+
+template <class Interface>
 void RenderTarget<Interface>::SaveDrawingState(ID2D1DrawingStateBlock* drawingStateBlock) const
 {
     if (drawingStateBlock == nullptr)
         return;
-    const D2D1_DRAWING_STATE_DESCRIPTION description{m_antialiasMode, m_textAntialiasMode, m_tag1, m_tag2,
-                                                     m_transform};
+    const D2D1_DRAWING_STATE_DESCRIPTION description = DrawingState();
     drawingStateBlock->SetDescription(&description);
     drawingStateBlock->SetTextRenderingParams(m_textParams.Peek());
 }
@@ -396,7 +412,7 @@ void RenderTarget<Interface>::RestoreDrawingState(ID2D1DrawingStateBlock* drawin
 {
     if (drawingStateBlock == nullptr)
         return;
-    D2D1_DRAWING_STATE_DESCRIPTION description;
+    D2D1_DRAWING_STATE_DESCRIPTION description = DrawingState();
     drawingStateBlock->GetDescription(&description);
     m_antialiasMode = description.antialiasMode;
     m_textAntialiasMode = description.textAntialiasMode;
@@ -526,6 +542,12 @@ void RenderTarget<Interface>::PushLayer(const D2D1_LAYER_PARAMETERS* layerParame
     }
     if (layerParameters == nullptr || dynamic_cast<Layer*>(layer) == nullptr) {
         Fail(E_INVALIDARG);
+        return;
+    }
+    const bool inUse = std::any_of(m_pushed.begin(), m_pushed.end(),
+                                   [&](const Pushed& pushed) { return pushed.layerObject.get() == layer; });
+    if (inUse) {
+        Fail(D2DERR_LAYER_ALREADY_IN_USE);
         return;
     }
     Pushed pushed;
@@ -711,8 +733,7 @@ void RenderTarget<Interface>::DrawGeometry(ID2D1Geometry* geometry, ID2D1Brush* 
     const auto* source = dynamic_cast<const GeometrySource*>(geometry);
     if (source == nullptr)
         return Fail(geometry == nullptr ? E_INVALIDARG : D2DERR_WRONG_FACTORY);
-    StrokeShape(Shape::Figures([source](cairo_t* cr) { source->AppendStrokePath(cr); }), brush, strokeWidth,
-                strokeStyle);
+    StrokeShape(source->StrokedShape(), brush, strokeWidth, strokeStyle);
 }
 
 template <class Interface>
@@ -754,10 +775,9 @@ void RenderTarget<Interface>::FillOpacityMask(ID2D1Bitmap* opacityMask, ID2D1Bru
                                               const D2D1_RECT_F* sourceRectangle)
 {
     const auto* mask = dynamic_cast<const Bitmap*>(opacityMask);
-    if (mask == nullptr || content > D2D1_OPACITY_MASK_CONTENT_TEXT_GDI_COMPATIBLE)
-        return Fail(opacityMask == nullptr || content > D2D1_OPACITY_MASK_CONTENT_TEXT_GDI_COMPATIBLE
-                        ? E_INVALIDARG
-                        : D2DERR_WRONG_RESOURCE_DOMAIN);
+    if (const HRESULT hr = CheckBitmap(opacityMask, mask, content <= D2D1_OPACITY_MASK_CONTENT_TEXT_GDI_COMPATIBLE);
+        FAILED(hr))
+        return Fail(hr);
     if (m_antialiasMode != D2D1_ANTIALIAS_MODE_ALIASED)
         return Fail(D2DERR_WRONG_STATE);
     const D2D1_RECT_F destination = destinationRectangle != nullptr ? *destinationRectangle : WholeOf(*mask);
@@ -779,8 +799,9 @@ void RenderTarget<Interface>::DrawBitmap(ID2D1Bitmap* bitmap, const D2D1_RECT_F*
                                          const D2D1_RECT_F* sourceRectangle)
 {
     const auto* drawn = dynamic_cast<const Bitmap*>(bitmap);
-    if (drawn == nullptr || interpolationMode > D2D1_BITMAP_INTERPOLATION_MODE_LINEAR)
-        return Fail(bitmap == nullptr || drawn != nullptr ? E_INVALIDARG : D2DERR_WRONG_RESOURCE_DOMAIN);
+    if (const HRESULT hr = CheckBitmap(bitmap, drawn, interpolationMode <= D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
+        FAILED(hr))
+        return Fail(hr);
     Drawing([&](cairo_t* cr) {
         const D2D1_RECT_F destination = destinationRectangle != nullptr ? *destinationRectangle : WholeOf(*drawn);
         const D2D1_RECT_F source =
@@ -802,9 +823,7 @@ void RenderTarget<Interface>::DrawText(const WCHAR* string, UINT32 stringLength,
 {
     if (layoutRect == nullptr || textFormat == nullptr || (string == nullptr && stringLength > 0))
         return Fail(E_INVALIDARG);
-    Reference<ITextDrawingSource> source;
-    reinterpret_cast<IUnknown*>(textFormat)
-        ->QueryInterface(IID_ITextDrawingSource, reinterpret_cast<void**>(source.Receive()));
+    const Reference<ITextDrawingSource> source = TextOf<ITextDrawingSource>(textFormat);
     if (!source)
         return Fail(E_INVALIDARG);
     const D2D1_RECT_F box = *layoutRect;
@@ -828,7 +847,7 @@ template <class Interface>
 void RenderTarget<Interface>::DrawTextLayout(D2D1_POINT_2F origin, IDWriteTextLayout* textLayout,
                                              ID2D1Brush* defaultForegroundBrush, D2D1_DRAW_TEXT_OPTIONS)
 {
-    const Reference<ITextDrawing> drawing = TextOf(reinterpret_cast<IUnknown*>(textLayout));
+    const Reference<ITextDrawing> drawing = TextOf<ITextDrawing>(textLayout);
     if (!drawing)
         return Fail(E_INVALIDARG);
     const BOOL antialiased = m_textAntialiasMode == D2D1_TEXT_ANTIALIAS_MODE_ALIASED ? FALSE : TRUE;

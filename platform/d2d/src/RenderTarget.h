@@ -124,7 +124,7 @@ private:
     struct Pushed;
 
     // Records the first failure since the last EndDraw or Flush, with the tags then set.
-    void Fail(HRESULT hr) const;
+    void Fail(HRESULT hr);
     // Reports and forgets the recorded failure.
     HRESULT TakeFailure(D2D1_TAG* tag1, D2D1_TAG* tag2);
     // Runs a drawing call: outside a frame it is a failure; while one is recorded it draws nothing.
@@ -138,6 +138,7 @@ private:
     // Sets the device transform, anti-aliasing and defaults; false when the transform draws nothing.
     bool Prepare(cairo_t* cr) const;
     cairo_matrix_t DeviceMatrix() const noexcept;
+    D2D1_DRAWING_STATE_DESCRIPTION DrawingState() const noexcept;
     // Clips cr to the device-space bounds of rect under the device transform, within the target.
     void ClipToBounds(cairo_t* cr, const D2D1_RECT_F& rect, const cairo_matrix_t& device,
                       D2D1_ANTIALIAS_MODE mode) const;
@@ -158,9 +159,9 @@ private:
     TextParams m_textParams;
 
     bool m_inFrame = false;
-    mutable HRESULT m_failure = S_OK;
-    mutable D2D1_TAG m_failureTag1 = 0;
-    mutable D2D1_TAG m_failureTag2 = 0;
+    HRESULT m_failure = S_OK;
+    D2D1_TAG m_failureTag1 = 0;
+    D2D1_TAG m_failureTag2 = 0;
     std::vector<Pushed> m_pushed;
 
     FrameMemory m_memory;

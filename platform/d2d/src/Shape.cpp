@@ -82,6 +82,4 @@ Shape Shape::Ellipse(const D2D1_ELLIPSE& e)
             false, std::numbers::pi};
 }
 
-Shape Shape::Figures(std::function<void(cairo_t*)> append) { return {std::move(append), true, 0.0}; }
-
 } // namespace StandIn::D2D

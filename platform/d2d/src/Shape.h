@@ -22,8 +22,6 @@ struct Shape {
     static Shape RoundedRectangle(const D2D1_ROUNDED_RECT& rect);
     // Clockwise from the rightmost point.
     static Shape Ellipse(const D2D1_ELLIPSE& ellipse);
-    // A figure whose joins are not known (a geometry's): any join may be sharp.
-    static Shape Figures(std::function<void(cairo_t*)> append);
 };
 
 } // namespace StandIn::D2D

@@ -35,7 +35,7 @@ namespace StandIn::DWrite {
 //   renderer answer E_NOTIMPL.
 class Factory : public Object<IDWriteFactory> {
 public:
-    explicit Factory(DWRITE_FACTORY_TYPE type);
+    explicit Factory(DWRITE_FACTORY_TYPE type) noexcept;
 
     HRESULT GetSystemFontCollection(IDWriteFontCollection** fontCollection, BOOL checkForUpdates) override;
     HRESULT CreateCustomFontCollection(IDWriteFontCollectionLoader* collectionLoader, const void* collectionKey,
@@ -82,10 +82,13 @@ public:
 private:
     // The installed fonts, read when first asked for; the same collection every time after.
     Reference<FontCollection> SystemCollection();
+    // The font map, made when text is first formatted: a factory that never sees text never loads
+    // fontconfig.
+    std::shared_ptr<FontEngine> Engine();
 
     DWRITE_FACTORY_TYPE m_type;
+    std::mutex m_lock;
     std::shared_ptr<FontEngine> m_engine;
-    std::mutex m_collectionLock;
     Reference<FontCollection> m_collection;
 };
 

@@ -84,14 +84,20 @@ AttributeListOwner Attributes(const LayoutInput& input)
 constexpr std::array<PangoWrapMode, 5> pangoWrapping{PANGO_WRAP_WORD_CHAR, PANGO_WRAP_WORD_CHAR, PANGO_WRAP_WORD_CHAR,
                                                      PANGO_WRAP_WORD, PANGO_WRAP_CHAR};
 
+// Text that fits its box is laid out without a width: breaking lines costs Pango as much again.
 void SetBox(PangoLayout* layout, const FormatState& format, FLOAT maxWidth)
 {
     const double width = std::ceil(double(maxWidth) * unitsPerPixel);
     if (format.wordWrapping == DWRITE_WORD_WRAPPING_NO_WRAP || !(width < INT_MAX))
         return;
+    const bool justified = format.textAlignment == DWRITE_TEXT_ALIGNMENT_JUSTIFIED;
+    PangoRectangle natural{};
+    pango_layout_get_extents(layout, nullptr, &natural);
+    if (natural.width <= width && !justified)
+        return;
     pango_layout_set_width(layout, static_cast<int>(width));
     pango_layout_set_wrap(layout, pangoWrapping[format.wordWrapping]);
-    pango_layout_set_justify(layout, format.textAlignment == DWRITE_TEXT_ALIGNMENT_JUSTIFIED);
+    pango_layout_set_justify(layout, justified);
 }
 
 void SetTabs(PangoLayout* layout, FLOAT tabStop)
@@ -168,11 +174,11 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
     pango_layout_set_auto_dir(layout.get(), FALSE);
     const FontDescriptionOwner description = Describe(format);
     pango_layout_set_font_description(layout.get(), description.get());
-    SetBox(layout.get(), format, input.maxWidth);
     SetTabs(layout.get(), format.incrementalTabStop);
     const AttributeListOwner attributes = Attributes(input);
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_text(layout.get(), input.text.utf8().data(), static_cast<int>(input.text.utf8().size()));
+    SetBox(layout.get(), format, input.maxWidth);
     shaped.reset(new ShapedText(input.text, std::move(context), std::move(layout), input.maxWidth, input.maxHeight));
     shaped->Measure(engine, format);
     return S_OK;
@@ -180,16 +186,18 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
-    ReadClusters();
     ReadLines(engine, format);
     Trim(format);
     Place(format);
 }
 
 // Clusters in logical order: the shaped clusters of every run, then the newline sequences between
-// lines, which no run holds.
-void ShapedText::ReadClusters()
+// lines, which no run holds. Read when first asked for: plain measuring and drawing need none.
+const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
 {
+    if (m_clustersRead)
+        return m_clusters;
+    m_clustersRead = true;
     int attributeCount = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
     const auto cluster = [&](UINT32 startChar, UINT32 endChar, double width, bool rightToLeft) {
@@ -206,14 +214,14 @@ void ShapedText::ReadClusters()
             const auto* run = static_cast<PangoGlyphItem*>(r->data);
             const PangoGlyphString* glyphs = run->glyphs;
             std::vector<std::pair<int, double>> starts;
+            // The glyphs of one cluster are neighbours, in either direction.
             for (int g = 0; g < glyphs->num_glyphs; ++g) {
                 const int byte = run->item->offset + glyphs->log_clusters[g];
-                const auto found = std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first == byte; });
                 const double width = Pixels(glyphs->glyphs[g].geometry.width);
-                if (found == starts.end())
-                    starts.emplace_back(byte, width);
+                if (!starts.empty() && starts.back().first == byte)
+                    starts.back().second += width;
                 else
-                    found->second += width;
+                    starts.emplace_back(byte, width);
             }
             std::sort(starts.begin(), starts.end());
             const bool rightToLeft = (run->item->analysis.level % 2) != 0;
@@ -246,12 +254,11 @@ void ShapedText::ReadClusters()
         next = c.start + c.length;
     }
     fill(m_text.units());
+    return m_clusters;
 }
 
 void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
 {
-    int attributeCount = 0;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
     const FontDescriptionOwner description = Describe(format);
     do {
@@ -269,13 +276,17 @@ void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
         line.contentLength = contentEnd - line.start;
         UINT32 whiteChar = m_text.CharacterOfUnit(contentEnd);
         const UINT32 firstChar = m_text.CharacterOfUnit(line.start);
-        while (whiteChar > firstChar && attributes[whiteChar - 1].is_white)
+        while (whiteChar > firstChar && g_unichar_isspace(m_text.CodePoint(whiteChar - 1)))
             --whiteChar;
         line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
+        const int whiteByte = m_text.ByteOfCharacter(whiteChar);
         double whiteWidth = 0;
-        for (const Cluster& c : m_clusters)
-            if (c.start >= m_text.UnitOfCharacter(whiteChar) && c.start < contentEnd)
-                whiteWidth += c.width;
+        for (GSList* r = pango->runs; r != nullptr; r = r->next) {
+            const auto* run = static_cast<PangoGlyphItem*>(r->data);
+            for (int g = 0; g < run->glyphs->num_glyphs; ++g)
+                if (run->item->offset + run->glyphs->log_clusters[g] >= whiteByte)
+                    whiteWidth += Pixels(run->glyphs->glyphs[g].geometry.width);
+        }
         line.width = std::max(0.0, line.fullWidth - whiteWidth);
         // Default spacing: the tallest ascent and the deepest descent plus line gap of the line's fonts.
         double ascent = 0;
@@ -317,15 +328,18 @@ void ShapedText::Trim(const FormatState& format)
         if (line.width <= m_maxWidth)
             continue;
         double width = 0;
+        double inked = 0;
         double kept = 0;
-        for (const Cluster& c : m_clusters) {
+        for (const Cluster& c : Clusters()) {
             if (c.start < line.start || c.start >= line.start + line.contentLength)
                 continue;
             if (width + c.width > m_maxWidth)
                 break;
             width += c.width;
+            if (!c.whitespace)
+                inked = width;
             if (format.trimming.granularity == DWRITE_TRIMMING_GRANULARITY_CHARACTER || c.canWrapAfter)
-                kept = c.whitespace ? kept : width;
+                kept = inked;
         }
         line.width = kept;
         line.fullWidth = kept;
@@ -394,8 +408,8 @@ std::vector<DWRITE_LINE_METRICS> ShapedText::LineMetrics() const
 std::vector<DWRITE_CLUSTER_METRICS> ShapedText::ClusterMetrics() const
 {
     std::vector<DWRITE_CLUSTER_METRICS> clusters;
-    clusters.reserve(m_clusters.size());
-    for (const Cluster& c : m_clusters) {
+    clusters.reserve(Clusters().size());
+    for (const Cluster& c : Clusters()) {
         DWRITE_CLUSTER_METRICS metrics{};
         metrics.width = FLOAT(c.width);
         metrics.length = static_cast<UINT16>(c.length);
@@ -440,7 +454,7 @@ FLOAT ShapedText::MinimumWidth() const
     double widest = 0;
     double word = 0;
     double white = 0;
-    for (const Cluster& c : m_clusters) {
+    for (const Cluster& c : Clusters()) {
         if (c.whitespace) {
             white += c.width;
         } else {
@@ -466,9 +480,10 @@ const ShapedText::Line& ShapedText::LineAt(UINT32 position) const
 
 const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
 {
-    const auto after = std::upper_bound(m_clusters.begin(), m_clusters.end(), position,
+    const std::vector<Cluster>& clusters = Clusters();
+    const auto after = std::upper_bound(clusters.begin(), clusters.end(), position,
                                         [](UINT32 p, const Cluster& c) { return p < c.start; });
-    if (after == m_clusters.begin())
+    if (after == clusters.begin())
         return nullptr;
     const Cluster& c = *(after - 1);
     return position < c.start + c.length ? &c : nullptr;

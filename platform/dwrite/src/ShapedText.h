@@ -85,7 +85,7 @@ private:
                FLOAT maxWidth, FLOAT maxHeight);
 
     void Measure(FontEngine& engine, const FormatState& format);
-    void ReadClusters();
+    const std::vector<Cluster>& Clusters() const;
     void ReadLines(FontEngine& engine, const FormatState& format);
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
@@ -99,7 +99,8 @@ private:
     GObjectOwner<PangoLayout> m_layout;
     FLOAT m_maxWidth;
     FLOAT m_maxHeight;
-    std::vector<Cluster> m_clusters;
+    mutable bool m_clustersRead = false;
+    mutable std::vector<Cluster> m_clusters;
     std::vector<Line> m_lines;
     DWRITE_TEXT_METRICS m_metrics{};
 };

@@ -11,13 +11,15 @@
 namespace StandIn::Wic {
 
 // One frame-encode option as the container publishes it: name, variant type, default value and,
-// for numbers, the accepted range (inclusive). Enumerations are VT_UI1 with their range.
+// for numbers, the accepted range (inclusive). Enumerations are VT_UI1 with their range; one whose
+// values combine flags also names the bits a value may have.
 struct OptionDescription {
     const wchar_t* name;
     VARTYPE type;
     double defaultValue; // VT_BOOL: 0 or 1
     double minimum;
     double maximum;
+    unsigned flagBits = 0; // 0: every value of the range
 };
 
 // The option values of one frame, in the order of the container's OptionDescription table.

@@ -37,6 +37,12 @@ const VariantNumber* FindVariantNumber(VARTYPE type)
     return found != std::end(variantNumbers) ? &*found : nullptr;
 }
 
+// A value in range, so a whole number for the integer types that carry flags.
+bool HasOnlyFlagBits(const OptionDescription& option, double value)
+{
+    return option.flagBits == 0 || (static_cast<unsigned>(value) & ~option.flagBits) == 0;
+}
+
 } // namespace
 
 std::optional<std::size_t> FindOption(std::span<const OptionDescription> options, LPCOLESTR name)
@@ -65,7 +71,7 @@ HRESULT OptionValueFromVariant(const OptionDescription& option, const VARIANT& v
     if (number == nullptr)
         return WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE;
     const double read = number->read(variant);
-    if (std::isnan(read) || read < option.minimum || read > option.maximum)
+    if (std::isnan(read) || read < option.minimum || read > option.maximum || !HasOnlyFlagBits(option, read))
         return E_INVALIDARG;
     value = read;
     return S_OK;

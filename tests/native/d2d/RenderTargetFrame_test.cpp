@@ -138,3 +138,15 @@ TEST(RenderTargetFrame, ACopyTakesTheFlagThenKeepsItsOwn)
     target.BeginDraw(); // the original's frame is still open: no call
     EXPECT_EQ(platform.references, 2);
 }
+
+TEST(BitmapRenderTargetBitmap, GetBitmapAdoptsTheBitmapOrThrowsItsText)
+{
+    BitmapTargetMock platform;
+    Testing::MockD2DBitmap bitmap;
+    const BitmapRenderTarget target{Interface<ID2D1BitmapRenderTarget>(&platform)};
+    EXPECT_CALL(platform, GetBitmap(_)).WillOnce(Testing::Deliver<0>(&bitmap)).WillOnce(testing::Return(E_FAIL));
+    EXPECT_EQ(target.GetBitmap().get(), &bitmap);
+    EXPECT_EQ(bitmap.references, 1);
+    Testing::ExpectComFailure([&] { target.GetBitmap(); },
+                              L"D2D::RenderTargets::BitmapRenderTarget::GetBitmap failed", E_FAIL);
+}

@@ -149,6 +149,26 @@ TEST_P(Bitmaps, AreDrawnAtTheirOpacity)
     EXPECT_NEAR(picture.Coverage(), 50, 1);
 }
 
+TEST_F(Bitmaps, RedGreenBlueAlphaBitmapsAreDrawnInTheirOwnChannelOrder)
+{
+    const BYTE red[] = {255, 0, 0, 255};
+    const D2D1_BITMAP_PROPERTIES rgba =
+        D2D1::BitmapProperties(D2D1::PixelFormat(DXGI_FORMAT_R8G8B8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED));
+    Reference<ID2D1Bitmap> bitmap;
+    ASSERT_EQ(Target()->CreateBitmap({1, 1}, red, 4, &rgba, bitmap.Receive()), S_OK);
+    const auto wic = MakeBitmap(2, 2, GUID_WICPixelFormat32bppPBGRA);
+    const auto target = MakeTarget(wic.get());
+    target->BeginDraw();
+    const D2D1_RECT_F destination{0, 0, 2, 2};
+    target->DrawBitmap(bitmap.get(), &destination, 1.0f, D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, nullptr);
+    ASSERT_EQ(target->EndDraw(), S_OK);
+    const Picture picture = Read(wic.get());
+    const BYTE* pixel = picture.At(1, 1);
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[2], 255);
+    EXPECT_EQ(pixel[3], 255);
+}
+
 TEST_F(Bitmaps, FromImagingBitmapsTakeTheirPixelsInFormatsDirect2DReads)
 {
     const auto source = MakeBitmap(3, 2, GUID_WICPixelFormat32bppPBGRA);

@@ -195,6 +195,42 @@ TEST_P(Drawing, ALayerComposesItsContentAtItsOpacityWithinItsBounds)
     EXPECT_DOUBLE_EQ(picture.Coverage(100, 0, 200, 200), 0);
 }
 
+TEST_P(Drawing, AClipUnderARotationIsTheBoundingBoxOfTheRotatedRectangle)
+{
+    Canvas canvas = Open();
+    const D2D1_MATRIX_3X2_F rotated = D2D1::Matrix3x2F::Rotation(45, {100, 100});
+    canvas.Target()->SetTransform(&rotated);
+    // A 20 by 20 square about the centre turns into a diamond whose bounds are 20 * sqrt(2) wide.
+    const D2D1_RECT_F clip{90, 90, 110, 110};
+    canvas.Target()->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
+    const D2D1_COLOR_F white{1, 1, 1, 1};
+    canvas.Target()->Clear(&white);
+    canvas.Target()->PopAxisAlignedClip();
+    const Picture picture = canvas.Finish();
+    EXPECT_NEAR(picture.Coverage(), 2 * 20 * 20, 1);
+    EXPECT_DOUBLE_EQ(picture.Blue(86, 86), 1);
+}
+
+TEST_P(Drawing, AnOpacityMaskLetsTheBrushThroughWhereItIsOpaque)
+{
+    Canvas canvas = Open();
+    // A 2 by 1 mask: opaque on the left, clear on the right.
+    const BYTE mask[] = {255, 0, 0, 0};
+    const D2D1_BITMAP_PROPERTIES alpha =
+        D2D1::BitmapProperties(D2D1::PixelFormat(DXGI_FORMAT_A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED));
+    Reference<ID2D1Bitmap> bitmap;
+    ASSERT_EQ(canvas.Target()->CreateBitmap({2, 1}, mask, 4, &alpha, bitmap.Receive()), S_OK);
+    canvas.Target()->SetAntialiasMode(D2D1_ANTIALIAS_MODE_ALIASED);
+    const D2D1_RECT_F destination{0, 0, 100, 50};
+    const D2D1_RECT_F source{0, 0, 2, 1};
+    canvas.Target()->FillOpacityMask(bitmap.get(), canvas.White(), D2D1_OPACITY_MASK_CONTENT_GRAPHICS, &destination,
+                                     &source);
+    const Picture picture = canvas.Finish();
+    EXPECT_NEAR(picture.Coverage(), 50 * 50, 60);
+    EXPECT_DOUBLE_EQ(picture.Blue(10, 25), 1);
+    EXPECT_DOUBLE_EQ(picture.Blue(90, 25), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, Drawing, testing::ValuesIn(TargetFormats));
 
 } // namespace

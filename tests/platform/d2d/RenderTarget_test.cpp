@@ -145,6 +145,11 @@ TEST_F(RenderTargets, ReportUnbalancedPushesAndPops)
     EXPECT_EQ(target->EndDraw(), D2DERR_POP_CALL_DID_NOT_MATCH_PUSH);
 
     target->BeginDraw();
+    target->PushLayer(&parameters, layer.get());
+    target->PushLayer(&parameters, layer.get());
+    EXPECT_EQ(target->EndDraw(), D2DERR_LAYER_ALREADY_IN_USE);
+
+    target->BeginDraw();
     target->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
     target->PushLayer(&parameters, layer.get());
     target->PopLayer();
@@ -181,14 +186,18 @@ TEST_F(RenderTargets, HoldTheBitmapWriteLockedWhileAFrameIsOpen)
     EXPECT_EQ(Read(bitmap.get()).Coverage(), 0.0);
 }
 
-TEST_F(RenderTargets, KeepTheirBitmapAlive)
+TEST_F(RenderTargets, KeepTheirBitmapAndFactoryAlive)
 {
-    Reference<ID2D1RenderTarget> target = Target(4);
+    Reference<IWICBitmap> bitmap = MakeBitmap(4, 4, GUID_WICPixelFormat32bppBGR);
+    IWICBitmap* drawnInto = bitmap.get();
+    const auto target = MakeTarget(drawnInto);
+    bitmap = Reference<IWICBitmap>();
     const auto brush = MakeBrush(target.get(), {1, 1, 1, 1});
     target->BeginDraw();
-    const D2D1_RECT_F rect{0, 0, 4, 4};
+    const D2D1_RECT_F rect{0, 0, 2, 4};
     target->FillRectangle(&rect, brush.get());
     EXPECT_EQ(target->EndDraw(), S_OK);
+    EXPECT_DOUBLE_EQ(Read(drawnInto).Coverage(), 8);
     ID2D1Factory* factory = nullptr;
     target->GetFactory(&factory);
     EXPECT_EQ(factory, Direct2D());
@@ -257,6 +266,85 @@ TEST_F(RenderTargets, RecordWhatTheyDoNotDraw)
     }
     Reference<ID2D1Mesh> mesh;
     EXPECT_EQ(target->CreateMesh(mesh.Receive()), E_NOTIMPL);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Testing;
+
+class Faults : public D2DPlatformTest {};
+
+// Each creating method answers an injected fault under its published name, its out pointer emptied.
+TEST_F(Faults, EveryCreatingMethodAnswersAnInjectedFaultUnderItsName)
+{
+    const auto bitmap = MakeBitmap(4, 4, GUID_WICPixelFormat32bppPBGRA);
+    const auto target = MakeTarget(bitmap.get());
+    ID2D1Factory* factory = Direct2D();
+    ID2D1RenderTarget* t = target.get();
+    IWICBitmap* b = bitmap.get();
+    struct Case {
+        const char* method;
+        HRESULT (*create)(ID2D1Factory*, ID2D1RenderTarget*, IWICBitmap*, IUnknown**);
+    };
+    const Case cases[] = {
+        {"ID2D1Factory::CreateWicBitmapRenderTarget",
+         [](ID2D1Factory* f, ID2D1RenderTarget*, IWICBitmap* wic, IUnknown** out) {
+             const auto properties = D2D1::RenderTargetProperties();
+             return f->CreateWicBitmapRenderTarget(wic, &properties, reinterpret_cast<ID2D1RenderTarget**>(out));
+         }},
+        {"ID2D1Factory::CreateStrokeStyle",
+         [](ID2D1Factory* f, ID2D1RenderTarget*, IWICBitmap*, IUnknown** out) {
+             const auto properties = D2D1::StrokeStyleProperties();
+             return f->CreateStrokeStyle(&properties, nullptr, 0, reinterpret_cast<ID2D1StrokeStyle**>(out));
+         }},
+        {"ID2D1Factory::CreateDrawingStateBlock",
+         [](ID2D1Factory* f, ID2D1RenderTarget*, IWICBitmap*, IUnknown** out) {
+             return f->CreateDrawingStateBlock(nullptr, nullptr, reinterpret_cast<ID2D1DrawingStateBlock**>(out));
+         }},
+        {"ID2D1RenderTarget::CreateSolidColorBrush",
+         [](ID2D1Factory*, ID2D1RenderTarget* rt, IWICBitmap*, IUnknown** out) {
+             const D2D1_COLOR_F color{0, 0, 0, 1};
+             return rt->CreateSolidColorBrush(&color, nullptr, reinterpret_cast<ID2D1SolidColorBrush**>(out));
+         }},
+        {"ID2D1RenderTarget::CreateLayer",
+         [](ID2D1Factory*, ID2D1RenderTarget* rt, IWICBitmap*, IUnknown** out) {
+             return rt->CreateLayer(nullptr, reinterpret_cast<ID2D1Layer**>(out));
+         }},
+        {"ID2D1RenderTarget::CreateBitmap",
+         [](ID2D1Factory*, ID2D1RenderTarget* rt, IWICBitmap*, IUnknown** out) {
+             const auto properties = D2D1::BitmapProperties();
+             return rt->CreateBitmap({1, 1}, nullptr, 0, &properties, reinterpret_cast<ID2D1Bitmap**>(out));
+         }},
+        {"ID2D1RenderTarget::CreateBitmapFromWicBitmap",
+         [](ID2D1Factory*, ID2D1RenderTarget* rt, IWICBitmap* wic, IUnknown** out) {
+             return rt->CreateBitmapFromWicBitmap(wic, nullptr, reinterpret_cast<ID2D1Bitmap**>(out));
+         }},
+        {"ID2D1RenderTarget::CreateCompatibleRenderTarget",
+         [](ID2D1Factory*, ID2D1RenderTarget* rt, IWICBitmap*, IUnknown** out) {
+             return rt->CreateCompatibleRenderTarget(nullptr, nullptr, nullptr,
+                                                     D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_NONE,
+                                                     reinterpret_cast<ID2D1BitmapRenderTarget**>(out));
+         }},
+    };
+    for (const Case& c : cases) {
+        IUnknown* created = nullptr;
+        ASSERT_EQ(c.create(factory, t, b, &created), S_OK) << c.method;
+        created->Release();
+        StandIn::Diagnostics::FailNext(c.method, E_OUTOFMEMORY);
+        created = reinterpret_cast<IUnknown*>(1);
+        EXPECT_EQ(c.create(factory, t, b, &created), E_OUTOFMEMORY) << c.method;
+        EXPECT_EQ(created, nullptr) << c.method;
+    }
+    Reference<ID2D1Bitmap> copy;
+    const auto properties = D2D1::BitmapProperties();
+    ASSERT_EQ(t->CreateBitmap({1, 1}, nullptr, 0, &properties, copy.Receive()), S_OK);
+    const BYTE pixel[4] = {};
+    StandIn::Diagnostics::FailNext("ID2D1Bitmap::CopyFromMemory", E_FAIL);
+    EXPECT_EQ(copy->CopyFromMemory(nullptr, pixel, 4), E_FAIL);
+    StandIn::Diagnostics::FailNext("ID2D1RenderTarget::Flush", D2DERR_RECREATE_TARGET);
+    EXPECT_EQ(t->Flush(), D2DERR_RECREATE_TARGET);
 }
 
 } // namespace

@@ -132,6 +132,19 @@ TEST_P(Strokes, ZeroLengthDashesShowAsTheirCaps)
     }
 }
 
+TEST_P(Strokes, TheOutlineIsDrawnUnderTheTransform)
+{
+    // A 5-wide line of 50 with triangle caps, scaled by 2: 100 by 10 and two caps of 25.
+    Canvas canvas = Open(*GetParam());
+    const auto style = MakeStyle(Style(D2D1_CAP_STYLE_TRIANGLE, D2D1_CAP_STYLE_TRIANGLE, D2D1_CAP_STYLE_TRIANGLE));
+    const D2D1_MATRIX_3X2_F scaled = D2D1::Matrix3x2F::Scale(2, 2);
+    canvas.Target()->SetTransform(&scaled);
+    canvas.Target()->DrawLine({25, 50}, {75, 50}, canvas.White(), 5.0f, style.get());
+    const Picture picture = canvas.Finish();
+    EXPECT_NEAR(picture.Coverage(), 1000 + 2 * 25, 2);
+    EXPECT_NEAR(picture.Coverage(50, 95, 150, 105), 1000, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, Strokes, testing::ValuesIn(TargetFormats));
 
 } // namespace

@@ -55,13 +55,7 @@ void IncludeCurve(Box& box, Point from, const Curve& curve)
         Box& box;
         Point from;
         void operator()(const Line& c) const { box.Include(c.to); }
-        void operator()(const Quadratic& q) const
-        {
-            // Raised to a cubic, which traces the same curve.
-            const Point first{from.x + 2.0 / 3 * (q.control.x - from.x), from.y + 2.0 / 3 * (q.control.y - from.y)};
-            const Point second{q.to.x + 2.0 / 3 * (q.control.x - q.to.x), q.to.y + 2.0 / 3 * (q.control.y - q.to.y)};
-            IncludeCubic(box, from, {first, second, q.to});
-        }
+        void operator()(const Quadratic& q) const { IncludeCubic(box, from, Raised(from, q)); }
         void operator()(const Cubic& c) const { IncludeCubic(box, from, c); }
         void operator()(const Arc& c) const
         {

@@ -2,35 +2,21 @@
 
 #include "Simplification.h"
 
-#include <algorithm>
 
 namespace StandIn::D2D::Geometry {
 
 namespace {
 
-// An unstroked segment, where gaps count, moves on without a mark.
-void AppendSegment(cairo_t* cr, const Segment& segment, bool gap)
-{
-    const Point to = EndOf(segment.curve);
-    const auto* cubic = std::get_if<Cubic>(&segment.curve);
-    if (gap)
-        cairo_move_to(cr, to.x, to.y);
-    else if (cubic != nullptr)
-        cairo_curve_to(cr, cubic->first.x, cubic->first.y, cubic->second.x, cubic->second.y, to.x, to.y);
-    else
-        cairo_line_to(cr, to.x, to.y);
-}
-
-void AppendFigure(cairo_t* cr, const Figure& figure, bool gaps)
+void AppendFigure(cairo_t* cr, const Figure& figure)
 {
     cairo_move_to(cr, figure.start.x, figure.start.y);
-    for (const Segment& segment : figure.segments)
-        AppendSegment(cr, segment, gaps && !segment.stroked);
-}
-
-bool AllStroked(const Figure& figure)
-{
-    return std::all_of(figure.segments.begin(), figure.segments.end(), [](const Segment& s) { return s.stroked; });
+    for (const Segment& segment : figure.segments) {
+        const Point to = EndOf(segment.curve);
+        if (const auto* cubic = std::get_if<Cubic>(&segment.curve))
+            cairo_curve_to(cr, cubic->first.x, cubic->first.y, cubic->second.x, cubic->second.y, to.x, to.y);
+        else
+            cairo_line_to(cr, to.x, to.y);
+    }
 }
 
 // Lines and cubics only: arcs become quarter-turn cubics, quadratics are raised.
@@ -43,7 +29,7 @@ void AppendFilled(cairo_t* cr, const Path& path)
     for (const Figure& figure : Simple(path).figures) {
         if (!figure.filled)
             continue;
-        AppendFigure(cr, figure, false);
+        AppendFigure(cr, figure);
         cairo_close_path(cr);
     }
 }
@@ -51,14 +37,11 @@ void AppendFilled(cairo_t* cr, const Path& path)
 void AppendStroked(cairo_t* cr, const Path& path)
 {
     for (const Figure& figure : Simple(path).figures) {
-        AppendFigure(cr, figure, true);
-        if (!figure.closed)
-            continue;
-        // A closed figure with gaps still strokes its closing line, as an open piece.
-        if (AllStroked(figure))
-            cairo_close_path(cr);
-        else
-            cairo_line_to(cr, figure.start.x, figure.start.y);
+        for (const Figure& piece : StrokedPieces(figure)) {
+            AppendFigure(cr, piece);
+            if (piece.closed)
+                cairo_close_path(cr);
+        }
     }
 }
 

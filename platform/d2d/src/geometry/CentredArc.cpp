@@ -16,12 +16,13 @@ using Stroke::operator*;
 
 constexpr double Pi = std::numbers::pi;
 constexpr double MaximumSteps = 4096; // per full turn, whatever the tolerance
+constexpr double LineRatio = 1e150;   // radii this many half chords long make the arc a straight line
 
 double AngleBetween(Point u, Point v) { return std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y); }
 
 } // namespace
 
-CentredArc::CentredArc(Point from, const Arc& arc) : m_from(from), m_to(arc.to)
+CentredArc::CentredArc(Point from, const Arc& arc) : m_to(arc.to)
 {
     if (from.x == arc.to.x && from.y == arc.to.y) {
         m_empty = true;
@@ -36,28 +37,40 @@ CentredArc::CentredArc(Point from, const Arc& arc) : m_from(from), m_to(arc.to)
     const double phi = (std::isfinite(arc.rotation) ? arc.rotation : 0.0) * Pi / 180;
     m_cos = std::cos(phi);
     m_sin = std::sin(phi);
-    // The half chord in the ellipse's own axes.
+    // The half chord in the ellipse's own axes, measured in half chords so that nothing squared overflows.
     const Point half = (from - arc.to) * 0.5;
-    const Point p{m_cos * half.x + m_sin * half.y, -m_sin * half.x + m_cos * half.y};
-    const double reach = (p.x * p.x) / (m_rx * m_rx) + (p.y * p.y) / (m_ry * m_ry);
-    if (reach > 1) {
-        m_rx *= std::sqrt(reach);
-        m_ry *= std::sqrt(reach);
+    const Point turned{m_cos * half.x + m_sin * half.y, -m_sin * half.x + m_cos * half.y};
+    const double unit = std::max(std::abs(turned.x), std::abs(turned.y));
+    const Point p = turned * (1 / unit);
+    double rx = m_rx / unit, ry = m_ry / unit;
+    if (!(rx < LineRatio && ry < LineRatio) || !std::isfinite(unit)) {
+        m_line = true;
+        return;
     }
-    const double rx2 = m_rx * m_rx, ry2 = m_ry * m_ry;
+    const double reach = (p.x * p.x) / (rx * rx) + (p.y * p.y) / (ry * ry);
+    if (reach > 1) {
+        rx *= std::sqrt(reach);
+        ry *= std::sqrt(reach);
+    }
+    // Radii that just reach put the centre on the chord's middle.
+    const double rx2 = rx * rx, ry2 = ry * ry;
     const double across = rx2 * p.y * p.y + ry2 * p.x * p.x;
-    const double k = std::sqrt(std::max(0.0, (rx2 * ry2 - across) / across)) * (arc.large == arc.clockwise ? -1 : 1);
-    const Point c{k * m_rx * p.y / m_ry, -k * m_ry * p.x / m_rx};
+    const double lift = reach >= 1 ? 0.0 : std::sqrt(std::max(0.0, (rx2 * ry2 - across) / across));
+    const double k = lift * (arc.large == arc.clockwise ? -1 : 1);
+    const Point c{k * rx * p.y / ry, -k * ry * p.x / rx};
+    const Point u{(p.x - c.x) / rx, (p.y - c.y) / ry};
+    const Point v{(-p.x - c.x) / rx, (-p.y - c.y) / ry};
+    m_rx = rx * unit;
+    m_ry = ry * unit;
     const Point middle = (from + arc.to) * 0.5;
-    m_centre = {m_cos * c.x - m_sin * c.y + middle.x, m_sin * c.x + m_cos * c.y + middle.y};
-    const Point u{(p.x - c.x) / m_rx, (p.y - c.y) / m_ry};
-    const Point v{(-p.x - c.x) / m_rx, (-p.y - c.y) / m_ry};
+    m_centre = {(m_cos * c.x - m_sin * c.y) * unit + middle.x, (m_sin * c.x + m_cos * c.y) * unit + middle.y};
     m_start = std::atan2(u.y, u.x);
     m_sweep = AngleBetween(u, v);
     if (arc.clockwise && m_sweep < 0)
         m_sweep += 2 * Pi;
     else if (!arc.clockwise && m_sweep > 0)
         m_sweep -= 2 * Pi;
+    m_line = !std::isfinite(m_sweep) || !std::isfinite(m_centre.x) || !std::isfinite(m_centre.y);
 }
 
 Point CentredArc::At(double angle) const
@@ -98,10 +111,8 @@ std::vector<Point> CentredArc::Flattened(double tolerance) const
 
 std::vector<Cubic> CentredArc::Cubics() const
 {
-    if (m_empty)
+    if (m_empty || m_line)
         return {};
-    if (m_line)
-        return {{m_from, m_to, m_to}};
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(m_sweep) / (Pi / 2) - 1e-9)));
     const double span = m_sweep / pieces;
     // The control arm that makes a cubic meet the circle's midpoint.

@@ -28,13 +28,13 @@ public:
 
     // The points after the start within `tolerance` of the arc, its end last.
     std::vector<Point> Flattened(double tolerance) const;
-    // Cubic Beziers of at most a quarter turn each.
+    // Cubic Beziers of at most a quarter turn each; none for a line.
     std::vector<Cubic> Cubics() const;
     // The angles within the sweep where the arc reaches its extreme x or y.
     std::vector<double> Extremes() const;
 
 private:
-    Point m_from, m_to;
+    Point m_to;
     Point m_centre{0, 0};
     double m_rx = 0, m_ry = 0, m_cos = 1, m_sin = 0;
     double m_start = 0, m_sweep = 0;

@@ -24,9 +24,8 @@ double Share(Point from, const Curve& curve)
         double operator()(const Cubic& c) const { return CubicShare(from, c.first, c.second, c.to); }
         double operator()(const Quadratic& q) const
         {
-            const Point first{from.x + 2.0 / 3 * (q.control.x - from.x), from.y + 2.0 / 3 * (q.control.y - from.y)};
-            const Point second{q.to.x + 2.0 / 3 * (q.control.x - q.to.x), q.to.y + 2.0 / 3 * (q.control.y - q.to.y)};
-            return CubicShare(from, first, second, q.to);
+            const Cubic c = Raised(from, q);
+            return CubicShare(from, c.first, c.second, c.to);
         }
         double operator()(const Arc& a) const
         {

@@ -101,27 +101,8 @@ std::vector<Stroke::Figure> StrokedFigures(const Path& path, double tolerance)
 {
     std::vector<Stroke::Figure> figures;
     for (const Figure& figure : path.figures) {
-        const bool allStroked =
-            std::all_of(figure.segments.begin(), figure.segments.end(), [](const Segment& s) { return s.stroked; });
-        if (allStroked) {
-            figures.push_back({FigurePoints(figure, tolerance), figure.closed});
-            continue;
-        }
-        // The closing line of a closed figure is stroked; it runs on from the last piece.
-        std::vector<Point> piece{figure.start};
-        for (const Segment& segment : figure.segments) {
-            if (segment.stroked) {
-                AppendFlattened(piece, piece.back(), segment.curve, tolerance);
-                continue;
-            }
-            if (piece.size() > 1)
-                figures.push_back({piece, false});
-            piece = {EndOf(segment.curve)};
-        }
-        if (figure.closed)
-            piece.push_back(figure.start);
-        if (piece.size() > 1)
-            figures.push_back({std::move(piece), false});
+        for (const Figure& piece : StrokedPieces(figure))
+            figures.push_back({FigurePoints(piece, tolerance), piece.closed});
     }
     return figures;
 }

@@ -5,15 +5,18 @@
 #include "Combination.h"
 #include "Conversions.h"
 #include "Flattening.h"
+#include "Joins.h"
 #include "Measures.h"
 #include "Relation.h"
 #include "Simplification.h"
 #include "SinkWriter.h"
 #include "StrokeStyles.h"
+#include "Tessellation.h"
 #include "Transforming.h"
 
 #include <standin/MethodGuard.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace StandIn::D2D::Geometry {
@@ -143,9 +146,19 @@ HRESULT GeometryObject<Interface>::Simplify(D2D1_GEOMETRY_SIMPLIFICATION_OPTION 
 }
 
 template <class Interface>
-HRESULT GeometryObject<Interface>::Tessellate(const D2D1_MATRIX_3X2_F*, FLOAT, ID2D1TessellationSink*) const
+HRESULT GeometryObject<Interface>::Tessellate(const D2D1_MATRIX_3X2_F* worldTransform, FLOAT flatteningTolerance,
+                                              ID2D1TessellationSink* tessellationSink) const
 {
-    return Guarded("ID2D1Geometry::Tessellate", [] { return E_NOTIMPL; });
+    return Serve("ID2D1Geometry::Tessellate", *this, worldTransform, [&](const Path& figures) -> HRESULT {
+        if (tessellationSink == nullptr)
+            return E_INVALIDARG;
+        std::vector<D2D1_TRIANGLE> triangles;
+        for (const Triangle& t : Tessellated(figures, flatteningTolerance))
+            triangles.push_back({ToD2D(t.a), ToD2D(t.b), ToD2D(t.c)});
+        if (!triangles.empty())
+            tessellationSink->AddTriangles(triangles.data(), static_cast<UINT32>(triangles.size()));
+        return S_OK;
+    });
 }
 
 template <class Interface>
@@ -232,10 +245,15 @@ void GeometryObject<Interface>::AppendFillPath(cairo_t* cr) const
 }
 
 template <class Interface>
-void GeometryObject<Interface>::AppendStrokePath(cairo_t* cr) const
+D2D::Shape GeometryObject<Interface>::StrokedShape() const
 {
-    if (SUCCEEDED(Usable()))
-        AppendStroked(cr, Figures());
+    Path figures = SUCCEEDED(Usable()) ? Figures() : Path{};
+    const bool open = std::any_of(figures.figures.begin(), figures.figures.end(), [](const Figure& figure) {
+        const std::vector<Figure> pieces = StrokedPieces(figure);
+        return std::any_of(pieces.begin(), pieces.end(), [](const Figure& piece) { return !piece.closed; });
+    });
+    const double sharpest = SharpestJoin(figures);
+    return {[figures = std::move(figures)](cairo_t* cr) { AppendStroked(cr, figures); }, open, sharpest};
 }
 
 template <class Interface>

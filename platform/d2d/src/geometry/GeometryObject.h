@@ -28,7 +28,7 @@ public:
                                 FLOAT flatteningTolerance, D2D1_GEOMETRY_RELATION* relation) const override;
     HRESULT Simplify(D2D1_GEOMETRY_SIMPLIFICATION_OPTION simplificationOption, const D2D1_MATRIX_3X2_F* worldTransform,
                      FLOAT flatteningTolerance, ID2D1SimplifiedGeometrySink* geometrySink) const override;
-    // Triangles are not served: E_NOTIMPL.
+    // The triangles are appended to the sink, which the caller closes.
     HRESULT Tessellate(const D2D1_MATRIX_3X2_F* worldTransform, FLOAT flatteningTolerance,
                        ID2D1TessellationSink* tessellationSink) const override;
     HRESULT CombineWithGeometry(ID2D1Geometry* inputGeometry, D2D1_COMBINE_MODE combineMode,
@@ -47,7 +47,7 @@ public:
 
     // For the render target: a geometry that cannot be used yet (an unclosed path) has no figures.
     void AppendFillPath(cairo_t* cr) const override;
-    void AppendStrokePath(cairo_t* cr) const override;
+    D2D::Shape StrokedShape() const override;
     D2D1_FILL_MODE FillMode() const override;
 };
 

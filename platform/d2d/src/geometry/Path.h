@@ -36,6 +36,7 @@ struct Figure {
     std::vector<Segment> segments;
     bool filled = true; // D2D1_FIGURE_BEGIN_FILLED; hollow figures are stroked only
     bool closed = false;
+    bool closingStroked = true; // the closing line of a closed figure takes the segment flags of its end
 };
 
 struct Rectangle {
@@ -56,5 +57,12 @@ struct Path {
 
 // The end point of a curve.
 Point EndOf(const Curve& curve);
+// The cubic that traces the same curve as a quadratic from `from`.
+Cubic Raised(Point from, const Quadratic& quadratic);
+
+// What of a figure is stroked: the figure itself when every segment is, else the open runs between its
+// unstroked segments (a closed figure's closing line among them, its runs joined across the start).
+// Runs keep only their stroked segments and are open.
+std::vector<Figure> StrokedPieces(const Figure& figure);
 
 } // namespace StandIn::D2D::Geometry

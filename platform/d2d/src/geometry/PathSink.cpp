@@ -130,6 +130,7 @@ void PathSink::EndFigure(D2D1_FIGURE_END figureEnd)
         if (figureEnd > D2D1_FIGURE_END_CLOSED)
             return Fail(E_INVALIDARG);
         m_path.figures.back().closed = figureEnd == D2D1_FIGURE_END_CLOSED;
+        m_path.figures.back().closingStroked = m_stroked;
         m_inFigure = false;
     });
 }

@@ -18,12 +18,7 @@ void AppendCubics(std::vector<Segment>& segments, Point from, const Segment& seg
         bool stroked;
         void operator()(const Line& c) const { segments.push_back({c, stroked}); }
         void operator()(const Cubic& c) const { segments.push_back({c, stroked}); }
-        void operator()(const Quadratic& q) const
-        {
-            const Point first{from.x + 2.0 / 3 * (q.control.x - from.x), from.y + 2.0 / 3 * (q.control.y - from.y)};
-            const Point second{q.to.x + 2.0 / 3 * (q.control.x - q.to.x), q.to.y + 2.0 / 3 * (q.control.y - q.to.y)};
-            segments.push_back({Cubic{first, second, q.to}, stroked});
-        }
+        void operator()(const Quadratic& q) const { segments.push_back({Raised(from, q), stroked}); }
         void operator()(const Arc& a) const
         {
             const CentredArc arc(from, a);
@@ -72,7 +67,7 @@ Path Simplify(const Path& path, Simplification option, double tolerance)
     const double usable = UsableTolerance(tolerance);
     Path result{{}, path.fill, {}};
     for (const Figure& figure : path.figures) {
-        Figure simple{figure.start, {}, figure.filled, figure.closed};
+        Figure simple{figure.start, {}, figure.filled, figure.closed, figure.closingStroked};
         Point from = figure.start;
         for (const Segment& segment : figure.segments) {
             if (option == Simplification::Lines)

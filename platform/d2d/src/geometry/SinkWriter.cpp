@@ -41,8 +41,8 @@ void SinkWriter::WriteFigure(const Figure& figure)
         SetStroked(segment.stroked);
         WriteSegment(segment);
     }
+    SetStroked(figure.closingStroked);
     Flush();
-    SetStroked(true);
     m_sink->EndFigure(figure.closed ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
 }
 

@@ -80,7 +80,7 @@ Path Transformed(const Path& path, const Matrix& matrix)
     Path result{{}, path.fill, TransformedShape(path.shape, matrix)};
     result.figures.reserve(path.figures.size());
     for (const Figure& figure : path.figures) {
-        Figure mapped{matrix.Apply(figure.start), {}, figure.filled, figure.closed};
+        Figure mapped{matrix.Apply(figure.start), {}, figure.filled, figure.closed, figure.closingStroked};
         mapped.segments.reserve(figure.segments.size());
         for (const Segment& segment : figure.segments)
             mapped.segments.push_back({TransformedCurve(segment.curve, matrix), segment.stroked});
@@ -91,7 +91,7 @@ Path Transformed(const Path& path, const Matrix& matrix)
 
 Figure Reversed(const Figure& figure)
 {
-    Figure reversed{figure.start, {}, figure.filled, figure.closed};
+    Figure reversed{figure.start, {}, figure.filled, figure.closed, figure.closingStroked};
     Point from = figure.start;
     std::vector<Point> starts;
     starts.reserve(figure.segments.size());

@@ -18,10 +18,13 @@
 namespace StandIn::Wic {
 namespace {
 
+// A transform is one rotation with either flip, both or neither.
+constexpr unsigned transformBits =
+    WICBitmapTransformRotate270 | WICBitmapTransformFlipHorizontal | WICBitmapTransformFlipVertical;
+
 constexpr OptionDescription jpegOptions[] = {
     {L"ImageQuality", VT_R4, 0.9, 0.0, 1.0},
-    {L"BitmapTransform", VT_UI1, WICBitmapTransformRotate0, 0.0,
-     WICBitmapTransformRotate270 | WICBitmapTransformFlipHorizontal | WICBitmapTransformFlipVertical},
+    {L"BitmapTransform", VT_UI1, WICBitmapTransformRotate0, 0.0, transformBits, transformBits},
     {L"JpegYCrCbSubsampling", VT_UI1, WICJpegYCrCbSubsamplingDefault, WICJpegYCrCbSubsamplingDefault,
      WICJpegYCrCbSubsampling440},
     {L"SuppressApp0", VT_BOOL, 0.0, 0.0, 1.0},

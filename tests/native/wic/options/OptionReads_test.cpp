@@ -127,13 +127,13 @@ TEST(OptionReads, GetOptionsReadsBackWhatSetOptionsWrote)
 TEST(OptionReads, AnEnumerationComesBackAsTheByteThatWasWritten)
 {
     Data written = NoSettings(ImageType::JPEG);
-    written.m_bitmapTransform =
-        boost::make_shared<WICBitmapTransformOptions>(static_cast<WICBitmapTransformOptions>(257));
+    written.m_bitmapTransform = boost::make_shared<WICBitmapTransformOptions>(
+        static_cast<WICBitmapTransformOptions>(WICBitmapTransformRotate90 | WICBitmapTransformFlipVertical));
     written.m_imageQuality = boost::make_shared<float>(0.25f);
     RecordingPropertyBag bag;
     const Data read = RoundTrip(written, bag);
     ASSERT_TRUE(read.m_bitmapTransform);
-    EXPECT_EQ(*read.m_bitmapTransform, WICBitmapTransformRotate90);
+    EXPECT_EQ(*read.m_bitmapTransform, WICBitmapTransformRotate90 | WICBitmapTransformFlipVertical);
 }
 
 // Each read value is a new one: a copy made before still shares the old value, unchanged.

@@ -1,5 +1,7 @@
 #include "ComGeometry.h"
 
+#include <standin/Object.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +9,25 @@
 namespace {
 
 using namespace ComGeometry;
+
+// Sums the area of the triangles it is given.
+class AreaSink final : public StandIn::Object<ID2D1TessellationSink> {
+public:
+    void AddTriangles(const D2D1_TRIANGLE* triangles, UINT32 count) override
+    {
+        for (UINT32 i = 0; i < count; ++i) {
+            const D2D1_TRIANGLE& t = triangles[i];
+            area += std::abs((t.point2.x - t.point1.x) * (t.point3.y - t.point1.y) -
+                             (t.point3.x - t.point1.x) * (t.point2.y - t.point1.y)) /
+                    2;
+        }
+        ++calls;
+    }
+    HRESULT Close() override { return S_OK; }
+
+    double area = 0;
+    int calls = 0;
+};
 
 class GeometriesTest : public GeometryTest {
 protected:
@@ -183,7 +204,7 @@ TEST_F(GeometriesTest, OutlineSimplifyAndWidenWriteIntoTheSink)
     EXPECT_EQ(line->Widen(10, nullptr, nullptr, 0.25f, nullptr), E_INVALIDARG);
 }
 
-TEST_F(GeometriesTest, PointsAlongAndTessellation)
+TEST_F(GeometriesTest, PointsAlongAndTriangles)
 {
     const auto rectangle = Rectangle(0, 0, 100, 50);
     D2D1_POINT_2F point{}, tangent{};
@@ -194,7 +215,12 @@ TEST_F(GeometriesTest, PointsAlongAndTessellation)
     FLOAT length = 0;
     ASSERT_EQ(rectangle->ComputeLength(nullptr, 0.25f, &length), S_OK);
     EXPECT_FLOAT_EQ(length, 300);
-    EXPECT_EQ(rectangle->Tessellate(nullptr, 0.25f, nullptr), E_NOTIMPL);
+    EXPECT_EQ(rectangle->Tessellate(nullptr, 0.25f, nullptr), E_INVALIDARG);
+    const auto sink = Reference<AreaSink>::Adopt(new AreaSink);
+    const D2D1_MATRIX_3X2_F twice{2, 0, 0, 2, 0, 0};
+    ASSERT_EQ(Ellipse(0, 0, 30, 20)->Tessellate(&twice, 0.25f, sink.get()), S_OK);
+    EXPECT_EQ(sink->calls, 1);
+    EXPECT_NEAR(sink->area, 4 * 600 * Pi, 0.005 * 4 * 600 * Pi);
 }
 
 } // namespace

@@ -147,6 +147,24 @@ TEST_P(GeometryDrawing, UnstrokedSegmentsAreGaps)
     EXPECT_NEAR(picture.Coverage(140, 60, 200, 140), 0, 1);
 }
 
+TEST_P(GeometryDrawing, GeometryStrokesCutTheirMitersAtTheLimit)
+{
+    // A right-angle turn at (150, 50), 10 wide: the miter square beyond the bevel is cut 1.2 half widths out.
+    const auto corner = Path([](ID2D1GeometrySink* sink) {
+        sink->BeginFigure({50, 50}, D2D1_FIGURE_BEGIN_HOLLOW);
+        const D2D1_POINT_2F points[] = {{150, 50}, {150, 150}};
+        sink->AddLines(points, 2);
+        sink->EndFigure(D2D1_FIGURE_END_OPEN);
+    });
+    const auto style = MakeStyle(D2D1::StrokeStyleProperties(D2D1_CAP_STYLE_FLAT, D2D1_CAP_STYLE_FLAT,
+                                                             D2D1_CAP_STYLE_FLAT, D2D1_LINE_JOIN_MITER, 1.2f));
+    Canvas canvas = Open();
+    canvas.Target()->DrawGeometry(corner.get(), canvas.White(), 10, style.get());
+    const double cut = 1.2 * 5 / std::sqrt(2.0);
+    const double expected = 1975 + 25 - std::pow(10 - 2 * cut, 2) / 2;
+    EXPECT_NEAR(canvas.Finish().Coverage(), expected, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, GeometryDrawing, testing::ValuesIn(TargetFormats));
 
 } // namespace

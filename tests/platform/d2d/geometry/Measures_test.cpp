@@ -2,8 +2,10 @@
 
 #include "d2d/src/geometry/Bounds.h"
 #include "d2d/src/geometry/FigureArea.h"
+#include "d2d/src/geometry/Joins.h"
 #include "d2d/src/geometry/Measures.h"
 #include "d2d/src/geometry/Simplification.h"
+#include "d2d/src/geometry/Tessellation.h"
 #include "d2d/src/geometry/Transforming.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,8 @@ TEST(GeometryMeasures, ArcsFollowTheEndpointForm)
         EXPECT_NEAR(box.bottom, c.bottom, 1e-9);
     }
     EXPECT_NEAR(Length(ArcPath({0, 0}, {{10, 0}, 0, 10, 0, true, false}), 0.25), 10, 1e-12);
+    // Radii too large to square are as good as a line.
+    EXPECT_NEAR(Length(ArcPath({0, 0}, {{10, 0}, 1e300, 1e300, 0, true, false}), 0.25), 10, 1e-12);
     EXPECT_NEAR(Area(OneFigure({0, 0}, {Arc{{10, 0}, 1, 1, 0, true, false}}, true), 0.001), 12.5 * Pi, 0.05);
 
     // Half an ellipse of radii 20 and 10 over a vertical chord of 40: turned 90 degrees it reaches 10 to the right;
@@ -197,6 +201,80 @@ TEST(GeometryMeasures, ContainsPointsWithinTheTolerance)
     auto square = FlatStroke;
     square.endCap = StandIn::D2D::Stroke::Cap::Square;
     EXPECT_TRUE(StrokeContains(line, {103, 0}, 10, square, 0.01));
+}
+
+TEST(GeometryMeasures, TheSharpestJoinIsFoundBetweenSegments)
+{
+    struct Case {
+        const char* name;
+        Path path;
+        double angle;
+    } const cases[] = {
+        {"ellipse", EllipsePath({{0, 0}, 30, 20}), Pi},
+        {"rectangle", RectanglePath({0, 0, 10, 5}), Pi / 2},
+        {"rounded rectangle", RoundedRectanglePath({0, 0, 10, 5}, 2, 1), Pi},
+        {"arc", ArcPath({0, 0}, {{10, 0}, 5, 5, 0, true, false}), Pi},
+        {"triangle", OneFigure({0, 0}, {Line{{10, 0}}, Line{{0, 10}}}, true), Pi / 4},
+        {"reversal", OneFigure({0, 0}, {Line{{10, 0}}, Line{{5, 0}}}, false), 0},
+        {"closing point of a polyline that repeats its start",
+         OneFigure({0, 0}, {Line{{0, 0}}, Line{{10, 0}}, Line{{10, 10}}}, true), Pi / 4},
+        {"arc running on into a line", OneFigure({0, 0}, {Arc{{10, 0}, 5, 5, 0, true, false}, Line{{10, 10}}}, false), Pi},
+        {"arc turning into a line", OneFigure({0, 0}, {Arc{{10, 0}, 5, 5, 0, true, false}, Line{{20, 0}}}, false), Pi / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(SharpestJoin(c.path), c.angle, 1e-9);
+    }
+    // No join across an unstroked segment.
+    Path gap = OneFigure({0, 0}, {Line{{10, 0}}, Line{{0, 1}}, Line{{10, 1}}}, false);
+    gap.figures.front().segments[1].stroked = false;
+    EXPECT_NEAR(SharpestJoin(gap), Pi, 1e-9);
+}
+
+TEST(GeometryMeasures, UnstrokedSegmentsSplitTheStroke)
+{
+    // A closed square with its right side unstroked strokes as one open run from (10, 10) round to (10, 0).
+    Path square = RectanglePath({0, 0, 10, 10});
+    Figure& figure = square.figures.front();
+    figure.segments[1].stroked = false;
+    const std::vector<Figure> pieces = StrokedPieces(figure);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FALSE(pieces.front().closed);
+    EXPECT_EQ(pieces.front().start.x, 10);
+    EXPECT_EQ(pieces.front().start.y, 10);
+    ASSERT_EQ(pieces.front().segments.size(), 3u);
+    EXPECT_EQ(EndOf(pieces.front().segments.back().curve).x, 10);
+    EXPECT_EQ(EndOf(pieces.front().segments.back().curve).y, 0);
+    EXPECT_NEAR(Length(square, 0.25), 40, 1e-9);
+
+    figure.closed = false;
+    figure.segments[0].stroked = false;
+    EXPECT_EQ(StrokedPieces(figure).size(), 1u);
+    EXPECT_EQ(StrokedPieces(figure).front().start.y, 10);
+}
+
+double TriangleArea(const Triangle& t)
+{
+    return std::abs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) / 2;
+}
+
+TEST(GeometrySimplification, TessellationCoversTheFilledAreaOnce)
+{
+    const std::vector<Triangle> square = Tessellated(RectanglePath({0, 0, 10, 20}), 0.25);
+    EXPECT_EQ(square.size(), 2u);
+    Path rings = GroupPath(FillMode::Alternate, {Circle(0, 0, 20), Circle(0, 0, 10)});
+    Path bow = OneFigure({0, 0}, {Line{{10, 10}}, Line{{10, 0}}, Line{{0, 10}}}, true);
+    for (const Path& path : {RectanglePath({0, 0, 10, 20}), Circle(5, 5, 30), rings, bow}) {
+        double covered = 0;
+        for (const Triangle& triangle : Tessellated(path, 0.25))
+            covered += TriangleArea(triangle);
+        EXPECT_NEAR(covered, Area(path, 0.25), 1e-6 * std::max(1.0, covered));
+    }
+    rings.fill = FillMode::Winding;
+    double covered = 0;
+    for (const Triangle& triangle : Tessellated(rings, 0.01))
+        covered += TriangleArea(triangle);
+    EXPECT_NEAR(covered, 400 * Pi, 0.5);
 }
 
 TEST(GeometrySimplification, SimplifyKeepsFiguresWithCubicsOrLines)

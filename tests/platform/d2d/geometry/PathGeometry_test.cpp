@@ -189,6 +189,26 @@ TEST_F(PathGeometryTest, StreamWritesTheFiguresAsTheyWere)
     EXPECT_TRUE(onStroke);
 }
 
+TEST_F(PathGeometryTest, TheClosingLineTakesTheFlagsSetBeforeTheEnd)
+{
+    const auto square = Path([](ID2D1GeometrySink* sink) {
+        sink->BeginFigure({0, 0}, D2D1_FIGURE_BEGIN_FILLED);
+        const D2D1_POINT_2F corners[] = {{100, 0}, {100, 100}, {0, 100}};
+        sink->AddLines(corners, 3);
+        sink->SetSegmentFlags(D2D1_PATH_SEGMENT_FORCE_UNSTROKED);
+        sink->EndFigure(D2D1_FIGURE_END_CLOSED);
+    });
+    const auto copy = Path([&](ID2D1GeometrySink* sink) { EXPECT_EQ(square->Stream(sink), S_OK); });
+    for (ID2D1PathGeometry* path : {square.get(), copy.get()}) {
+        BOOL onStroke = TRUE;
+        ASSERT_EQ(path->StrokeContainsPoint({0, 50}, 4, nullptr, nullptr, 0.25f, &onStroke), S_OK);
+        EXPECT_FALSE(onStroke);
+        ASSERT_EQ(path->StrokeContainsPoint({50, 100}, 4, nullptr, nullptr, 0.25f, &onStroke), S_OK);
+        EXPECT_TRUE(onStroke);
+        EXPECT_FLOAT_EQ(Area(path), 10000);
+    }
+}
+
 TEST_F(PathGeometryTest, AOnePointFigureIsClosedAndOfNoLength)
 {
     const auto dot = Path([](ID2D1GeometrySink* sink) {

@@ -1,0 +1,7 @@
+#include "ISimplifiedGeometrySink.h"
+
+namespace Implementation::D2D::Geometries {
+
+ISimplifiedGeometrySink::~ISimplifiedGeometrySink() = default;
+
+} // namespace Implementation::D2D::Geometries

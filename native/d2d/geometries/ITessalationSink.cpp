@@ -1,0 +1,7 @@
+#include "ITessalationSink.h"
+
+namespace Implementation::D2D::Geometries {
+
+ITessalationSink::~ITessalationSink() = default;
+
+} // namespace Implementation::D2D::Geometries
