@@ -4,10 +4,12 @@
 #include "d2d/D2DStrokeStyle.h"
 #include "d2d/types/D2DRenderTargetProperties.h"
 #include "d2d/types/D2DStrokeStyleProperties.h"
-#include "native/d2d/rendertargets/RenderTarget.h"
-
+#include "directwrite/DWriteTextFormat.h"
+#include "directwrite/types/TextFormatProperties.h"
 #include "native/d2d/D2DFactory.h"
+#include "native/d2d/rendertargets/RenderTarget.h"
 #include "native/directwrite/DirectWriteFactory.h"
+#include "native/directwrite/TextFormatProperties.h"
 #include "native/wic/ImagingFactory.h"
 #include "utility/TranslateFailures.h"
 #include "wic/WICBitmap.h"
@@ -169,6 +171,17 @@ D2DGraphicsContext::CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProp
     return Utility::TranslateFailures(CreateStrokeStyleError, [&] {
         D2D1_STROKE_STYLE_PROPERTIES styleProperties = properties->get_D2D1_StrokeStyleProperties();
         return System::gcnew<D2D::D2DStrokeStyle>(get_D2DFactoryHandle().CreateStrokeStyle(styleProperties));
+    });
+}
+
+System::ref<DirectWrite::DWriteTextFormat>
+D2DGraphicsContext::CreateTextFormat(System::ref<DirectWrite::Types::TextFormatProperties> properties)
+{
+    return Utility::TranslateFailures(u"D2DGraphicsContext::CreateTextFormat error: ", [&] {
+        Implementation::DirectWrite::TextFormatProperties nativeProperties;
+        properties->SetNativeFormatProperties(nativeProperties);
+        const auto textFormat = get_DirectWriteFactoryHandle().CreateTextFormat(nativeProperties);
+        return System::gcnew<DirectWrite::DWriteTextFormat>(textFormat);
     });
 }
 

@@ -46,6 +46,12 @@ public:
     System::ref<D2D::D2DStrokeStyle>
     CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties) override;
 
+    // A text format made from the font part of the properties alone; its paragraph settings are the
+    // platform's until set. Failures: InvalidOperationException
+    // "D2DGraphicsContext::CreateTextFormat error: ..." when DirectWrite refuses the font settings.
+    System::ref<DirectWrite::DWriteTextFormat>
+    CreateTextFormat(System::ref<DirectWrite::Types::TextFormatProperties> properties) override;
+
     // The bitmap encoded as one image file in the options' container with the settings that container
     // takes; the bitmap and the options are not changed. Failures: InvalidOperationException
     // "D2DGraphicsContext::EncodeBitmapAndExtractBuffer error: ..." (also when the encoded data does

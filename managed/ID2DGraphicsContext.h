@@ -30,6 +30,12 @@ namespace D2D::Types {
 class D2DRenderTargetProperties;
 class D2DStrokeStyleProperties;
 }
+namespace DirectWrite {
+class DWriteTextFormat;
+}
+namespace DirectWrite::Types {
+class TextFormatProperties;
+}
 namespace WIC {
 class WICBitmap;
 }
@@ -67,6 +73,10 @@ public:
     // A stroke style without dash lengths of its own.
     virtual System::ref<D2D::D2DStrokeStyle>
     CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties) = 0;
+
+    // A text format made from the font part of the properties alone.
+    virtual System::ref<DirectWrite::DWriteTextFormat>
+    CreateTextFormat(System::ref<DirectWrite::Types::TextFormatProperties> properties) = 0;
 
     // The bitmap encoded as one image file in the container the options name, in a new array.
     virtual System::ref<System::array<std::uint8_t>>

@@ -30,4 +30,21 @@ DirectWriteFactory* DirectWriteFactory::CreateSharedFactory() { return new Direc
 
 DirectWriteFactory* DirectWriteFactory::CreateIsolatedFactory() { return new DirectWriteFactory(Isolated); }
 
+COM::Interface<IDWriteTextFormat> DirectWriteFactory::CreateTextFormat(const TextFormatProperties& properties) const
+{
+    if (properties.fontCollection().has_com_pointer())
+        return m_factory.CreateTextFormat(properties.fontFamily(), properties.fontCollection(), properties.fontWeight(),
+                                          properties.fontStyle(), properties.fontStretch(), properties.fontSize(),
+                                          properties.localeName());
+    return m_factory.CreateTextFormat(properties.fontFamily(), properties.fontWeight(), properties.fontStyle(),
+                                      properties.fontStretch(), properties.fontSize(), properties.localeName());
+}
+
+COM::Interface<IDWriteTextLayout> DirectWriteFactory::CreateTextLayout(const TextLayoutProperties& properties,
+                                                                       const TextFormat& textFormat) const
+{
+    return m_factory.CreateTextLayout(properties.layoutString(), textFormat.GetInterface(), properties.maximumWidth(),
+                                      properties.maximumHeight());
+}
+
 } // namespace Implementation::DirectWrite

@@ -36,8 +36,9 @@ public:
 
     // Sizes the buffer, encodes into it and returns the number of encoded bytes.
     std::uint64_t PerformOperation(Bitmap& bitmap);
-    // Sizes the buffer for the bitmap (EncodeBufferSize). A buffer that cannot be allocated throws
-    // std::runtime_error "BitmapExtractor::AllocateBufferSpace - cannot allocate the encode buffer".
+    // Sizes the buffer for the bitmap: the larger of EncodeBufferSize and ContainerOutputBound. A
+    // buffer that cannot be allocated throws std::runtime_error "BitmapExtractor::AllocateBufferSpace
+    // - cannot allocate the encode buffer".
     void AllocateBufferSpace(Bitmap& bitmap);
     // Encodes into the buffer, which never grows: data that does not fit fails with the text of the
     // encoder or frame call that was writing. Returns the stream position after the commit.
@@ -48,6 +49,10 @@ public:
     // Twice the raw pixel bytes plus ContainerHeadroom, computed without wrapping and capped at
     // MaximumBufferSize.
     static std::uint64_t EncodeBufferSize(UINT width, UINT height, UINT bytesPerPixel) noexcept;
+    // The most the container writes for a bitmap of this size and bits per pixel, whatever its
+    // pixels and frame options, capped at MaximumBufferSize; 0 for a container without a bound.
+    static std::uint64_t ContainerOutputBound(const GUID& container, UINT width, UINT height,
+                                              UINT bitsPerPixel) noexcept;
 
 private:
     BitmapFrameEncodeOptionData m_frameEncodeOptions;

@@ -108,6 +108,12 @@ HRESULT BitmapFrameEncodeOptions::WritePropertyValue(const PROPBAG2& propertyKey
     return bag()->Write(1, &key, &variant);
 }
 
+void BitmapFrameEncodeOptions::checkMember(const WrittenOption<unsigned char>& option, bool isMember)
+{
+    if (!isMember)
+        COM::COMUtils::CheckResult(E_INVALIDARG, option.setFailure);
+}
+
 template <class T>
 void BitmapFrameEncodeOptions::writeOption(const WrittenOption<T>& option, T value)
 {

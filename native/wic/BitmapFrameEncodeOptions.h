@@ -72,6 +72,11 @@ protected:
     template <class T>
     T readOption(const WrittenOption<T>& option) const;
 
+    // Refuses a value that is no member of its enumeration before anything is written, as the bag
+    // refuses a value outside an option's range: com_runtime_error E_INVALIDARG with the setter's
+    // text. Without it the low 8 bits of such a value could name another, valid setting.
+    static void checkMember(const WrittenOption<unsigned char>& option, bool isMember);
+
     // Enumerations go to the bag as their low 8 bits.
     template <class E>
     static unsigned char lowByte(E value) noexcept

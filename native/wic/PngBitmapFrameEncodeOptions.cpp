@@ -32,6 +32,8 @@ void PngBitmapFrameEncodeOptions::setInterlaceOption(bool value)
 
 void PngBitmapFrameEncodeOptions::setFilterOption(FilterOption value)
 {
+    // The members run from Unspecified (0) to Adaptive without a gap.
+    checkMember(WrittenOptions.filterOption, value <= FilterOption::Adaptive);
     writeOption(WrittenOptions.filterOption, lowByte(value));
 }
 

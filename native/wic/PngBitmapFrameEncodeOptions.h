@@ -30,7 +30,8 @@ public:
 
     // "InterlaceOption", VT_BOOL.
     void setInterlaceOption(bool value);
-    // "FilterOption", VT_UI1: the low 8 bits of the value.
+    // "FilterOption", VT_UI1: the low 8 bits of a member; any other value fails with the setter's
+    // text and E_INVALIDARG, unwritten.
     void setFilterOption(FilterOption value);
 
     bool interlaceOption() const;

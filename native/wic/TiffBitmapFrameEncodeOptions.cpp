@@ -37,6 +37,8 @@ void TiffBitmapFrameEncodeOptions::setCompressionQuality(float value)
 
 void TiffBitmapFrameEncodeOptions::setCompressionMethod(CompressionMethod value)
 {
+    // The members run from DontCare (0) to LZWHDifferencing without a gap.
+    checkMember(WrittenOptions.compressionMethod, value <= CompressionMethod::LZWHDifferencing);
     writeOption(WrittenOptions.compressionMethod, lowByte(value));
 }
 

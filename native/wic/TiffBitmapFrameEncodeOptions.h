@@ -33,7 +33,8 @@ public:
     // "CompressionQuality", VT_R4. std::runtime_error, without a write, for a value below 0.0 or
     // above 1.0; a NaN is written.
     void setCompressionQuality(float value);
-    // "TiffCompressionMethod", VT_UI1: the low 8 bits of the value.
+    // "TiffCompressionMethod", VT_UI1: the low 8 bits of a member; any other value fails with the
+    // setter's text and E_INVALIDARG, unwritten.
     void setCompressionMethod(CompressionMethod value);
 
     float compressionQuality() const;

@@ -19,7 +19,7 @@ Factory* sharedFactory = nullptr;
 
 } // namespace
 
-Factory::Factory(DWRITE_FACTORY_TYPE type) : m_type(type), m_engine(FontEngine::Create()) {}
+Factory::Factory(DWRITE_FACTORY_TYPE type) noexcept : m_type(type) {}
 
 namespace {
 
@@ -38,9 +38,17 @@ HRESULT NotServed(std::string_view method)
 
 } // namespace
 
+std::shared_ptr<FontEngine> Factory::Engine()
+{
+    const std::lock_guard lock(m_lock);
+    if (!m_engine)
+        m_engine = FontEngine::Create();
+    return m_engine;
+}
+
 Reference<FontCollection> Factory::SystemCollection()
 {
-    const std::lock_guard lock(m_collectionLock);
+    const std::lock_guard lock(m_lock);
     if (!m_collection)
         m_collection = Reference<FontCollection>::Adopt(new FontCollection());
     return m_collection;
@@ -130,7 +138,7 @@ HRESULT Factory::CreateTextFormat(const WCHAR* fontFamilyName, IDWriteFontCollec
         state.size = fontSize;
         state.locale = localeName;
         state.incrementalTabStop = 4 * fontSize;
-        *textFormat = new TextFormat(m_engine, std::move(state));
+        *textFormat = new TextFormat(Engine(), std::move(state));
         return S_OK;
     });
 }
@@ -149,7 +157,7 @@ HRESULT Factory::CreateTextLayout(const WCHAR* string, UINT32 stringLength, IDWr
                                   FLOAT maxWidth, FLOAT maxHeight, IDWriteTextLayout** textLayout)
 {
     return Creating("IDWriteFactory::CreateTextLayout", textLayout, [&] {
-        return CreateLayout(m_engine, string, stringLength, textFormat, maxWidth, maxHeight, textLayout);
+        return CreateLayout(Engine(), string, stringLength, textFormat, maxWidth, maxHeight, textLayout);
     });
 }
 

@@ -23,8 +23,9 @@ namespace StandIn::DWrite {
 //   device-independent pixels, and a line as high as its fonts' ascent, descent and line gap (from
 //   the horizontal header, or the typographic metrics when the font asks for them), the baseline at
 //   the ascent.
-// - Each factory has its own Pango font map; every object it makes takes the factory's lock around
-//   Pango, so factories on different threads work in parallel.
+// - Each factory has its own Pango font map, made when text is first formatted; every object it
+//   makes takes the factory's lock around Pango, so isolated factories on different threads work in
+//   parallel and the users of the shared factory take turns.
 // - A layout is shaped once, on its first measure or draw, and again only after a setting changes.
 // - Vertical reading directions are not modelled (layout queries answer E_NOTIMPL); reading and flow
 //   directions that are not perpendicular answer DWRITE_E_FLOWDIRECTIONCONFLICTS.
@@ -35,7 +36,7 @@ namespace StandIn::DWrite {
 //   renderer answer E_NOTIMPL.
 class Factory : public Object<IDWriteFactory> {
 public:
-    explicit Factory(DWRITE_FACTORY_TYPE type);
+    explicit Factory(DWRITE_FACTORY_TYPE type) noexcept;
 
     HRESULT GetSystemFontCollection(IDWriteFontCollection** fontCollection, BOOL checkForUpdates) override;
     HRESULT CreateCustomFontCollection(IDWriteFontCollectionLoader* collectionLoader, const void* collectionKey,
@@ -82,10 +83,13 @@ public:
 private:
     // The installed fonts, read when first asked for; the same collection every time after.
     Reference<FontCollection> SystemCollection();
+    // The font map, made when text is first formatted: a factory that never sees text never loads
+    // fontconfig.
+    std::shared_ptr<FontEngine> Engine();
 
     DWRITE_FACTORY_TYPE m_type;
+    std::mutex m_lock;
     std::shared_ptr<FontEngine> m_engine;
-    std::mutex m_collectionLock;
     Reference<FontCollection> m_collection;
 };
 

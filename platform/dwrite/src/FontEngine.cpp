@@ -1,6 +1,7 @@
 #include "FontEngine.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
 
@@ -47,6 +48,11 @@ FontMetrics ReadMetrics(PangoFont* font)
 
 std::shared_ptr<FontEngine> FontEngine::Create()
 {
+    // Fontconfig is loaded here, once, rather than by the thread each new Pango font map starts:
+    // that thread may still be loading when the process ends.
+    static const bool loaded = FcInit() == FcTrue;
+    if (!loaded)
+        throw std::bad_alloc();
     return std::shared_ptr<FontEngine>(new FontEngine());
 }
 

@@ -14,6 +14,17 @@ class FormatMethods : public Base {
 public:
     explicit FormatMethods(FormatState state) : m_format(std::move(state)) {}
 
+    // A layout's per-position getters share these names; they stay visible beside the overrides.
+    using Base::GetFontCollection;
+    using Base::GetFontFamilyName;
+    using Base::GetFontFamilyNameLength;
+    using Base::GetFontSize;
+    using Base::GetFontStretch;
+    using Base::GetFontStyle;
+    using Base::GetFontWeight;
+    using Base::GetLocaleName;
+    using Base::GetLocaleNameLength;
+
     HRESULT SetTextAlignment(DWRITE_TEXT_ALIGNMENT textAlignment) override;
     HRESULT SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT paragraphAlignment) override;
     HRESULT SetWordWrapping(DWRITE_WORD_WRAPPING wordWrapping) override;

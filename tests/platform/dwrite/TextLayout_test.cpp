@@ -313,3 +313,60 @@ TEST_F(TextLayout, ALayoutTakesTheFormatsSettingsOfItsMoment)
     EXPECT_EQ(second->GetTextAlignment(), DWRITE_TEXT_ALIGNMENT_CENTER);
     EXPECT_NEAR(Metrics(second.get()).left, (100 - font().Advance("Hi", 20)) / 2, tolerance);
 }
+
+TEST_F(TextLayout, TabsStopAtMultiplesOfTheIncrement)
+{
+    const Ref<IDWriteTextLayout> layout = Layout(L"a\tb\tc");
+    FLOAT x = 0;
+    FLOAT y = 0;
+    DWRITE_HIT_TEST_METRICS hit{};
+    // The default increment is four times the size.
+    EXPECT_EQ(layout->HitTestTextPosition(2, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_NEAR(x, 80, tolerance);
+    EXPECT_EQ(layout->HitTestTextPosition(4, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_NEAR(x, 160, tolerance);
+    EXPECT_EQ(layout->SetIncrementalTabStop(30), S_OK);
+    EXPECT_EQ(layout->HitTestTextPosition(2, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_NEAR(x, 30, tolerance);
+}
+
+TEST_F(TextLayout, RightToLeftTextReadsFromTheRight)
+{
+    // Hebrew letters in a right-to-left paragraph: the first letter is at the right edge.
+    const Ref<IDWriteTextLayout> layout = Layout(L"\x05D0\x05D1\x05D2", 200, 50);
+    EXPECT_EQ(layout->SetReadingDirection(DWRITE_READING_DIRECTION_RIGHT_TO_LEFT), S_OK);
+    FLOAT x = 0;
+    FLOAT y = 0;
+    DWRITE_HIT_TEST_METRICS hit{};
+    EXPECT_EQ(layout->HitTestTextPosition(0, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_NEAR(x, 200, tolerance);
+    EXPECT_EQ(hit.bidiLevel, 1u);
+    const std::vector<DWRITE_CLUSTER_METRICS> clusters = Clusters(layout.get());
+    ASSERT_EQ(clusters.size(), 3u);
+    EXPECT_TRUE(clusters[0].isRightToLeft);
+    EXPECT_NEAR(Metrics(layout.get()).left, 200 - Metrics(layout.get()).width, tolerance);
+
+    // Hebrew inside left-to-right text needs one more level of reordering.
+    EXPECT_EQ(Metrics(Layout(L"abc \x05D0\x05D1 def").get()).maxBidiReorderingDepth, 2u);
+    EXPECT_EQ(layout->SetReadingDirection(DWRITE_READING_DIRECTION_TOP_TO_BOTTOM), S_OK);
+    EXPECT_EQ(layout->SetFlowDirection(DWRITE_FLOW_DIRECTION_RIGHT_TO_LEFT), S_OK);
+    DWRITE_TEXT_METRICS m{};
+    EXPECT_EQ(layout->GetMetrics(&m), E_NOTIMPL);
+}
+
+TEST_F(TextLayout, UnpairedSurrogatesAndNulsKeepTheirPositions)
+{
+    for (const std::wstring& text : {std::wstring(L"a\xD800" L"b"), std::wstring(L"a\xDC00" L"b"), std::wstring(L"a\0b", 3)}) {
+        const Ref<IDWriteTextLayout> layout = Layout(text);
+        UINT32 total = 0;
+        for (const DWRITE_CLUSTER_METRICS& cluster : Clusters(layout.get()))
+            total += cluster.length;
+        EXPECT_EQ(total, 3u);
+        EXPECT_EQ(Lines(layout.get())[0].length, 3u);
+        FLOAT x = 0;
+        FLOAT y = 0;
+        DWRITE_HIT_TEST_METRICS hit{};
+        EXPECT_EQ(layout->HitTestTextPosition(2, FALSE, &x, &y, &hit), S_OK);
+        EXPECT_EQ(hit.textPosition, 2u);
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <System/NullReferenceException.h>
 
+#include <standin/Diagnostics.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,20 +61,51 @@ TEST_F(EncodeFailure, ATiffCompressionQualityOutsideZeroToOneIsRefusedWithTheRan
         Prefix + "TiffBitmapFrameEncodeOptions::setCompressionQuality - value out of range [0.0,1.0]");
 }
 
-// TIFF holds 32bppRGBE as 96bppRGBFloat: twelve bytes a pixel against a buffer of eight a pixel
-// plus the headroom. Uncompressed, the file's size does not depend on the pixels: a 100 x 100
-// bitmap (120,000 bytes of samples) fits its 145,536-byte buffer; a 200 x 200 one (480,000 bytes of
-// samples against 385,536) cannot, and the encode fails instead of returning cut-off bytes.
-TEST_F(EncodeFailure, EncodedDataLargerThanTheBufferFailsAndNeverComesBackCutOff)
+// An integer cast to an option enumeration that is none of its members would, by its low byte,
+// name another setting (257 is Rotate90, 264 FlipHorizontal, a filter of 257 None, a compression of
+// 260 LZW); it is refused like the values the bag refuses.
+TEST_F(EncodeFailure, AnOptionValueOutsideItsEnumerationIsRefusedWithTheSettersText)
 {
-    const Configure uncompressed = [](BitmapEncodingOptions& o) {
-        o.set_TiffCompression(BitmapEncodingOptions::TiffCompressionOptions::None);
+    using Transform = BitmapEncodingOptions::TransformOptions;
+    using Filter = BitmapEncodingOptions::PngFilterOptions;
+    using Compression = BitmapEncodingOptions::TiffCompressionOptions;
+    struct Case {
+        Container container;
+        Configure configure;
+        const char* text;
+        const char* what;
     };
-    const auto zeros = [](std::uint8_t*, std::uint32_t) {};
-    const Bytes fits = Encode(FilledBitmap(Key::Format32bppRGBE, 100, 100, zeros), Container::TIFF, uncompressed);
-    EXPECT_GT(fits.size(), 120'000u);
-    EXPECT_LE(fits.size(), 145'536u);
-    EXPECT_EQ(Message(FilledBitmap(Key::Format32bppRGBE, 200, 200, zeros), Options(Container::TIFF, uncompressed)),
+    const auto transform = [](int value) {
+        return [value](BitmapEncodingOptions& o) { o.set_Transform(static_cast<Transform>(value)); };
+    };
+    const char* transformText = "JpegBitmapFrameEncode::setBitmapTransform failed";
+    const Case cases[] = {
+        {Container::JPEG, transform(257), transformText, "transform 257"},
+        {Container::JPEG, transform(264), transformText, "transform 264"},
+        {Container::JPEG, transform(4), transformText, "transform 4"},
+        {Container::JPEG, transform(7), transformText, "transform 7"},
+        {Container::JPEG, transform(28), transformText, "transform 28"},
+        {Container::JPEG, transform(-1), transformText, "transform -1"},
+        {Container::PNG, [](BitmapEncodingOptions& o) { o.set_PngFilter(static_cast<Filter>(257)); },
+         "PngBitmapFrameEncode::setFilterOption failed", "filter 257"},
+        {Container::TIFF, [](BitmapEncodingOptions& o) { o.set_TiffCompression(static_cast<Compression>(260)); },
+         "TiffBitmapFrameEncode::setCompressionMethod failed", "compression 260"},
+    };
+    const auto bitmap = PatternBitmap(Key::Format24bppBGR, 8, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Message(bitmap, Options(c.container, c.configure)), Prefix + WithCode(c.text, E_INVALIDARG));
+    }
+}
+
+// The buffer holds whatever the container can write, so only a stream that runs out of room on
+// its own (here by the fault hook) makes the encode fail for want of room; it fails rather than
+// return the bytes written so far.
+TEST_F(EncodeFailure, AStreamThatRunsOutOfRoomFailsTheEncodeAndNeverComesBackCutOff)
+{
+    const auto bitmap = PatternBitmap(Key::Format24bppBGR, 64, 64);
+    StandIn::Diagnostics::FailNext("IStream::Write", STG_E_MEDIUMFULL);
+    EXPECT_EQ(Message(bitmap, Options(Container::BMP)),
               Prefix + WithCode("AbstractBitmapEncoder::Commit failed", STG_E_MEDIUMFULL));
 }
 

@@ -1,4 +1,5 @@
 #include "native/wic/BitmapExtractor.h"
+#include "native/wic/BitmapCreateOptions.h"
 
 #include "support/ComApartment.h"
 #include "support/ComFailure.h"
@@ -9,6 +10,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 
 using Implementation::COM::Interface;
 using Implementation::WIC::Bitmap;
+using Implementation::WIC::BitmapCreateOptions;
 using Implementation::WIC::BitmapExtractor;
 using Implementation::WIC::BitmapFrameEncodeOptionData;
 using Implementation::WIC::ImagingFactory;
@@ -69,6 +72,54 @@ TEST(BitmapExtractorBufferSize, IsTwiceTheRawPixelBytesPlusTheHeadroomWithoutWra
                      std::to_string(c.bytesPerPixel));
         EXPECT_EQ(BitmapExtractor::EncodeBufferSize(c.width, c.height, c.bytesPerPixel), c.expected);
     }
+}
+
+// Each container's bound covers what its writer does to the rows: BMP pads them to four bytes,
+// JPEG XR to 16-row macroblocks, TIFF widens 32bppRGBE to three floats; each of these exceeds twice
+// the raw pixels. A container the table lacks has no bound, and nothing wraps.
+TEST(BitmapExtractorBufferSize, TheContainersBoundCoversItsPaddingAndWidening)
+{
+    struct Case {
+        const char* description;
+        const GUID& container;
+        UINT width;
+        UINT height;
+        UINT bitsPerPixel;
+        std::uint64_t written; // what the writer puts in its rows
+    };
+    const Case cases[] = {
+        {"BMP 8bppGray 1 x 33000", GUID_ContainerFormatBmp, 1, 33000, 8, 4 * 33000},
+        {"BMP 1bppIndexed 1 x 33000", GUID_ContainerFormatBmp, 1, 33000, 1, 4 * 33000},
+        {"JPEG XR 24bppBGR 7000 x 1", GUID_ContainerFormatWmp, 7000, 1, 24, 7008ull * 16 * 3},
+        {"TIFF 32bppRGBE 181 x 181", GUID_ContainerFormatTiff, 181, 181, 32, 181ull * 181 * 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const UINT bytesPerPixel = (c.bitsPerPixel + 7) / 8;
+        EXPECT_GT(c.written, BitmapExtractor::EncodeBufferSize(c.width, c.height, bytesPerPixel));
+        EXPECT_GE(BitmapExtractor::ContainerOutputBound(c.container, c.width, c.height, c.bitsPerPixel), c.written);
+    }
+    EXPECT_EQ(BitmapExtractor::ContainerOutputBound(GUID_NULL, 100, 100, 32), 0u);
+    EXPECT_EQ(BitmapExtractor::ContainerOutputBound(GUID_ContainerFormatTiff, 0xFFFFFFFF, 0xFFFFFFFF, 128),
+              BitmapExtractor::MaximumBufferSize);
+    EXPECT_EQ(BitmapExtractor::ContainerOutputBound(GUID_ContainerFormatWmp, 0xFFFFFFFF, 1, 144),
+              BitmapExtractor::MaximumBufferSize);
+}
+
+// A buffer sized for a smaller bitmap stands in for one too small for what the encoder writes: the
+// real stream refuses the write and the encode fails, returning no count.
+TEST(BitmapExtractorOverflow, DataLargerThanTheBufferFailsTheEncode)
+{
+    Testing::ComApartment apartment;
+    ImagingFactory factory;
+    Bitmap small(factory.CreateBitmap(BitmapCreateOptions(1, 1, GUID_WICPixelFormat24bppBGR, WICBitmapCacheOnLoad)));
+    Bitmap large(factory.CreateBitmap(BitmapCreateOptions(300, 300, GUID_WICPixelFormat24bppBGR, WICBitmapCacheOnLoad)));
+    BitmapFrameEncodeOptionData options;
+    options.m_imageType = BitmapFrameEncodeOptionData::ImageTypeOption::BMP;
+    BitmapExtractor extractor(options, GUID_ContainerFormatBmp, factory);
+    extractor.AllocateBufferSpace(small);
+    ExpectComFailure([&] { extractor.EncodeAndExtract(large); }, L"AbstractBitmapEncoder::Commit failed",
+                     STG_E_MEDIUMFULL);
 }
 
 namespace {
@@ -149,7 +200,10 @@ const Step RoadSteps[] = {
      L"ImagingFactory::CreateComponentInfo failed"},
     {"GetBitsPerPixel",
      [](BitmapExtractorRoad& r, HRESULT hr) {
-         EXPECT_CALL(r.formatInfo, GetBitsPerPixel(NotNull())).WillOnce(DoAll(SetArgPointee<0>(32u), Return(hr)));
+         // Read for the floor of twice the raw pixels and for the container's bound.
+         EXPECT_CALL(r.formatInfo, GetBitsPerPixel(NotNull()))
+             .Times(testing::AtLeast(1))
+             .WillRepeatedly(DoAll(SetArgPointee<0>(32u), Return(hr)));
      },
      L"WIC::PixelFormatInfo_Base::GetBitsPerPixed failed"},
     {"CreateStream",
@@ -276,7 +330,8 @@ TEST_F(BitmapExtractorRoad, EncodesIntoOneBufferSizedBeforehandAndCopiesOutWhatT
     {
         BitmapExtractor extractor(options, GUID_ContainerFormatPng, factory);
         EXPECT_EQ(extractor.PerformOperation(bitmap), 5u);
-        EXPECT_EQ(streamSize, BitmapExtractor::EncodeBufferSize(Width, Height, 4));
+        EXPECT_EQ(streamSize, std::max(BitmapExtractor::EncodeBufferSize(Width, Height, 4),
+                                       BitmapExtractor::ContainerOutputBound(GUID_ContainerFormatPng, Width, Height, 32)));
 
         boost::multi_array<unsigned char, 1> output(boost::extents[5]);
         extractor.Copy(output);

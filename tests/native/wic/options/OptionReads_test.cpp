@@ -4,7 +4,7 @@
 
 #include "native/wic/BitmapFrameEncodeOptionsFactory.h"
 #include "native/wic/BmpBitmapFrameEncodeOptions.h"
-#include "native/wic/JPegBitmapFrameEncodeOptions.h"
+#include "native/wic/JpegBitmapFrameEncodeOptions.h"
 #include "native/wic/PngBitmapFrameEncodeOptions.h"
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
 
@@ -127,13 +127,13 @@ TEST(OptionReads, GetOptionsReadsBackWhatSetOptionsWrote)
 TEST(OptionReads, AnEnumerationComesBackAsTheByteThatWasWritten)
 {
     Data written = NoSettings(ImageType::JPEG);
-    written.m_bitmapTransform =
-        boost::make_shared<WICBitmapTransformOptions>(static_cast<WICBitmapTransformOptions>(257));
+    written.m_bitmapTransform = boost::make_shared<WICBitmapTransformOptions>(
+        static_cast<WICBitmapTransformOptions>(WICBitmapTransformRotate90 | WICBitmapTransformFlipVertical));
     written.m_imageQuality = boost::make_shared<float>(0.25f);
     RecordingPropertyBag bag;
     const Data read = RoundTrip(written, bag);
     ASSERT_TRUE(read.m_bitmapTransform);
-    EXPECT_EQ(*read.m_bitmapTransform, WICBitmapTransformRotate90);
+    EXPECT_EQ(*read.m_bitmapTransform, WICBitmapTransformRotate90 | WICBitmapTransformFlipVertical);
 }
 
 // Each read value is a new one: a copy made before still shares the old value, unchanged.

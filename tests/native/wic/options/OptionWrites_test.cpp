@@ -132,22 +132,19 @@ TEST(OptionWrites, ValuesAreConvertedToTheirVariantTypes)
         {"flip vertical",
          With(ImageType::HighQualityJPEG, [](Data& d) { d.m_bitmapTransform = Value(WICBitmapTransformFlipVertical); }),
          {Written(L"BitmapTransform", VT_UI1, 16)}},
-        {"transform truncated to its low byte",
+        {"a rotation with both flips",
          With(ImageType::JPEG,
-              [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(257)); }),
-         {Written(L"BitmapTransform", VT_UI1, 1)}},
+              [](Data& d) {
+                  d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(
+                      WICBitmapTransformRotate90 | WICBitmapTransformFlipHorizontal | WICBitmapTransformFlipVertical));
+              }),
+         {Written(L"BitmapTransform", VT_UI1, 25)}},
         {"PNG not interlaced",
          With(ImageType::PNG, [](Data& d) { d.m_pngInterlace = Value(false); }),
          {Written(L"InterlaceOption", VT_BOOL, VARIANT_FALSE)}},
         {"PNG adaptive filter",
          With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(WICPngFilterAdaptive); }),
          {Written(L"FilterOption", VT_UI1, 6)}},
-        {"PNG filter truncated to its low byte",
-         With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(257); }),
-         {Written(L"FilterOption", VT_UI1, 1)}},
-        {"PNG negative filter truncated to its low byte",
-         With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(-1); }),
-         {Written(L"FilterOption", VT_UI1, 255)}},
         {"TIFF quality 0.0 is in range",
          With(ImageType::TIFF, [](Data& d) { d.m_compressionQuality = Value(0.0f); }),
          {Written(L"CompressionQuality", VT_R4, 0.0)}},
@@ -157,10 +154,6 @@ TEST(OptionWrites, ValuesAreConvertedToTheirVariantTypes)
         {"TIFF method only",
          With(ImageType::TIFF, [](Data& d) { d.m_tiffCompression = Value(WICTiffCompressionLZWHDifferencing); }),
          {Written(L"TiffCompressionMethod", VT_UI1, 7)}},
-        {"TIFF method truncated to its low byte",
-         With(ImageType::TIFF,
-              [](Data& d) { d.m_tiffCompression = Value(static_cast<WICTiffCompressionOption>(0x104)); }),
-         {Written(L"TiffCompressionMethod", VT_UI1, 4)}},
         {"BMP without V5 header",
          With(ImageType::BMP, [](Data& d) { d.m_bmpEnableV5Header32bppBGRA = Value(false); }),
          {Written(L"EnableV5Header32bppBGRA", VT_BOOL, VARIANT_FALSE)}},
@@ -200,6 +193,57 @@ TEST(OptionWrites, TiffQualityOutOfRangeFailsBeforeAnyWrite)
         ExpectStandardFailure([&] { SetOptions(data, bag); },
                               "TiffBitmapFrameEncodeOptions::setCompressionQuality - value out of range [0.0,1.0]");
         EXPECT_TRUE(bag.writes.empty());
+        EXPECT_EQ(bag.references, 1);
+    }
+}
+
+// A value that is no member of its enumeration (for the transform, no rotation with flips) would
+// name another setting by its low byte, so it is refused as the bag refuses a value out of range,
+// and nothing reaches the bag.
+TEST(OptionWrites, AValueOutsideItsEnumerationIsRefusedUnwritten)
+{
+    const struct {
+        const char* description;
+        Data data;
+        const wchar_t* text;
+    } cases[] = {
+        {"transform 257, whose low byte is Rotate90",
+         With(ImageType::JPEG, [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(257)); }),
+         L"JpegBitmapFrameEncode::setBitmapTransform failed"},
+        {"transform 264, whose low byte is FlipHorizontal",
+         With(ImageType::JPEG, [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(264)); }),
+         L"JpegBitmapFrameEncode::setBitmapTransform failed"},
+        {"transform 4",
+         With(ImageType::LowQualityJPEG,
+              [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(4)); }),
+         L"JpegBitmapFrameEncode::setBitmapTransform failed"},
+        {"transform 7",
+         With(ImageType::HighQualityJPEG,
+              [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(7)); }),
+         L"JpegBitmapFrameEncode::setBitmapTransform failed"},
+        {"transform 28",
+         With(ImageType::JPEG, [](Data& d) { d.m_bitmapTransform = Value(static_cast<WICBitmapTransformOptions>(28)); }),
+         L"JpegBitmapFrameEncode::setBitmapTransform failed"},
+        {"PNG filter 257, whose low byte is None",
+         With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(257); }),
+         L"PngBitmapFrameEncode::setFilterOption failed"},
+        {"PNG filter 7", With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(7); }),
+         L"PngBitmapFrameEncode::setFilterOption failed"},
+        {"PNG filter -1", With(ImageType::PNG, [](Data& d) { d.m_pngFilter = Value<std::int32_t>(-1); }),
+         L"PngBitmapFrameEncode::setFilterOption failed"},
+        {"TIFF method 260, whose low byte is LZW",
+         With(ImageType::TIFF,
+              [](Data& d) { d.m_tiffCompression = Value(static_cast<WICTiffCompressionOption>(260)); }),
+         L"TiffBitmapFrameEncode::setCompressionMethod failed"},
+        {"TIFF method 8",
+         With(ImageType::TIFF, [](Data& d) { d.m_tiffCompression = Value(static_cast<WICTiffCompressionOption>(8)); }),
+         L"TiffBitmapFrameEncode::setCompressionMethod failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        RecordingPropertyBag bag;
+        ExpectComFailure([&] { SetOptions(c.data, bag); }, c.text, E_INVALIDARG);
+        EXPECT_TRUE(bag.writeCalls.empty());
         EXPECT_EQ(bag.references, 1);
     }
 }

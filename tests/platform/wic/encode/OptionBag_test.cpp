@@ -158,6 +158,10 @@ TEST_F(OptionBagTest, BadWritesFailAndChangeNothing)
         {GUID_ContainerFormatJpeg, FloatOption(L"ImageQuality", std::nanf("")), E_INVALIDARG, "quality not a number"},
         {GUID_ContainerFormatJpeg, EncodeOption{L"ImageQuality", wide}, WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE, "double for a float"},
         {GUID_ContainerFormatJpeg, ByteOption(L"JpegYCrCbSubsampling", 5), E_INVALIDARG, "subsampling past 4:4:0"},
+        {GUID_ContainerFormatJpeg, ByteOption(L"BitmapTransform", 4), E_INVALIDARG, "transform 4 is no rotation"},
+        {GUID_ContainerFormatJpeg, ByteOption(L"BitmapTransform", 7), E_INVALIDARG, "transform 7 is no rotation"},
+        {GUID_ContainerFormatJpeg, ByteOption(L"BitmapTransform", 12), E_INVALIDARG, "transform 12 is no rotation"},
+        {GUID_ContainerFormatJpeg, ByteOption(L"BitmapTransform", 28), E_INVALIDARG, "transform past both flips"},
         {GUID_ContainerFormatJpeg, ByteOption(L"InterlaceOption", 1), WINCODEC_ERR_PROPERTYNOTSUPPORTED, "another container's"},
         {GUID_ContainerFormatBmp, FloatOption(L"EnableV5Header32bppBGRA", 1.0f), WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE, "float for a boolean"},
     };
@@ -166,6 +170,9 @@ TEST_F(OptionBagTest, BadWritesFailAndChangeNothing)
         EXPECT_EQ(WriteOption(bag.get(), c.option), c.hr) << c.what;
     }
     const Reference<IPropertyBag2> jpeg = BagOf(GUID_ContainerFormatJpeg);
+    // Every rotation combines with either flip or both.
+    for (const BYTE transform : {0, 3, 8, 11, 16, 19, 24, 27})
+        EXPECT_EQ(WriteOption(jpeg.get(), ByteOption(L"BitmapTransform", transform)), S_OK) << int{transform};
     EXPECT_EQ(WriteOption(jpeg.get(), FloatOption(L"ImageQuality", 2.0f)), E_INVALIDARG);
     EXPECT_FLOAT_EQ(ReadOne(jpeg.get(), L"ImageQuality").value.fltVal, 0.9f);
 }

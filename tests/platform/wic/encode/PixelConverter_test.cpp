@@ -192,6 +192,31 @@ TEST(PixelConverter, IndexedTargetsTakeTheNearestEntry)
     EXPECT_EQ(back, (std::vector<BYTE>{0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0, 0, 0}));
 }
 
+// Half opacity divides pixels and entries: a transparent pixel takes a transparent entry however
+// bright it is, a visible one the nearest visible colour, its opacity deciding only between equal
+// colours. A palette without entries of a pixel's kind gives it the nearest of the others.
+TEST(PixelConverter, IndexedTargetsMatchWithinTheirOpacityClass)
+{
+    const std::vector<WICColor> palette = {0xFFFF0000u, 0x8CFF0000u, 0x00000000u, 0xFF202020u};
+    const std::vector<BYTE> bgra = {
+        255, 255, 255, 100, // white under half opacity
+        0, 0, 250, 150,     // red, nearer the half-opaque red
+        0, 0, 250, 255,     // red, nearer the opaque red
+        40, 40, 40, 128,    // dark gray at half opacity: visible, nearer the dark gray than clear black
+    };
+    std::vector<BYTE> indices(4);
+    ASSERT_EQ(ConvertPixels(Format(GUID_WICPixelFormat32bppBGRA), bgra.data(), 0, {}, Format(GUID_WICPixelFormat8bppIndexed),
+                            indices.data(), 0, palette, 4, 1),
+              S_OK);
+    EXPECT_EQ(indices, (std::vector<BYTE>{2, 1, 0, 3}));
+
+    const std::vector<WICColor> opaque = {0xFF000000u, 0xFFFFFFFFu};
+    ASSERT_EQ(ConvertPixels(Format(GUID_WICPixelFormat32bppBGRA), bgra.data(), 0, {}, Format(GUID_WICPixelFormat8bppIndexed),
+                            indices.data(), 0, opaque, 1, 1),
+              S_OK);
+    EXPECT_EQ(indices[0], 1);
+}
+
 TEST(PixelConverter, PackedAndSubByteFormatsHoldTheirLayout)
 {
     const std::vector<BYTE> white = {255, 255, 255, 255, 0, 0, 255, 255};
