@@ -9,6 +9,8 @@ namespace StandIn::D2D::Stroke {
 
 namespace {
 
+constexpr double MostDashes = 1 << 20; // periods laid out along one figure at the most
+
 // An odd pattern repeats with dashes and gaps swapped, so it is written out twice.
 std::vector<double> EvenPattern(const std::vector<double>& dashes)
 {
@@ -45,6 +47,19 @@ DashPattern::DashPattern(const Style& style)
     } else {
         m_period = 0;
     }
+}
+
+bool DashPattern::Unresolvable(double length, double tolerance) const
+{
+    return !Solid() && (m_period < tolerance || length / m_period > MostDashes);
+}
+
+double DashPattern::OnFraction() const
+{
+    double on = 0;
+    for (size_t i = 0; i < m_lengths.size(); i += 2)
+        on += m_lengths[i];
+    return on / m_period;
 }
 
 bool DashPattern::OnAtStart() const

@@ -14,6 +14,11 @@ public:
 
     // A pattern whose period is not positive strokes solid.
     bool Solid() const { return m_period <= 0; }
+    // Whether the dashes along `length` are too fine or too many to lay out one by one: a period under
+    // the tolerance cannot be seen, and past a million dashes the count alone would exhaust memory.
+    bool Unresolvable(double length, double tolerance) const;
+    // The part of each period that is dash: the coverage of a stroke too fine to dash.
+    double OnFraction() const;
     // The dashes of a figure of at least two distinct points, the pattern starting afresh at its first.
     std::vector<Run> Split(const std::vector<Point>& points, bool closed) const;
     // Whether the pattern is on a dash at the start of a figure.

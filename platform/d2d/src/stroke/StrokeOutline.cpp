@@ -1,6 +1,7 @@
 #include "StrokeOutline.h"
 
 #include "DashPattern.h"
+#include "MeasuredPolyline.h"
 #include "Pieces.h"
 #include "Run.h"
 #include "Vector.h"
@@ -60,12 +61,18 @@ void StrokeRun(Pieces& pieces, const Run& run)
         pieces.Spot(points.front(), run.along, run.startCap, run.endCap);
 }
 
-void StrokeFigure(Pieces& pieces, const Figure& figure, const Style& style, const DashPattern& pattern)
+void StrokeFigure(Pieces& pieces, Pieces& fine, const Figure& figure, const Style& style, const DashPattern& pattern,
+                  double tolerance)
 {
     std::vector<Point> points = Distinct(figure.points, figure.closed);
     if (points.empty())
         return;
     if (points.size() > 1 && !pattern.Solid()) {
+        const MeasuredPolyline line(points, figure.closed);
+        if (pattern.Unresolvable(line.Length(), tolerance)) {
+            StrokeRun(fine, {std::move(points), figure.closed, style.startCap, style.endCap, Horizontal});
+            return;
+        }
         for (const Run& run : pattern.Split(points, figure.closed))
             StrokeRun(pieces, run);
         return;
@@ -83,9 +90,14 @@ std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, doub
         return {};
     Pieces pieces(width, style.join, style.miterLimit, tolerance);
     const DashPattern pattern(style);
+    // Dashes too fine to lay out are drawn solid, as wide as keeps the pattern's coverage.
+    Pieces fine(pattern.Solid() ? width : width * pattern.OnFraction(), style.join, style.miterLimit, tolerance);
     for (const Figure& figure : figures)
-        StrokeFigure(pieces, figure, style, pattern);
-    return pieces.Take();
+        StrokeFigure(pieces, fine, figure, style, pattern, tolerance);
+    std::vector<std::vector<Point>> outline = pieces.Take();
+    for (std::vector<Point>& polygon : fine.Take())
+        outline.push_back(std::move(polygon));
+    return outline;
 }
 
 } // namespace StandIn::D2D::Stroke

@@ -182,6 +182,29 @@ TEST(StrokeOutline, DashesCoverTheirFractionFromTheOffset)
     }
 }
 
+// Dashes finer than the tolerance, or more than can be laid out, stroke solid at the pattern's coverage,
+// so that a tiny pattern neither hangs nor exhausts memory.
+TEST(StrokeOutline, DashesTooFineToLayOutKeepTheirCoverage)
+{
+    struct Case {
+        const char* name;
+        Figure figure;
+        std::vector<double> dashes;
+        double length;
+    } const cases[] = {
+        {"under the tolerance", Horizontal100, {FineTolerance / 8, FineTolerance / 8}, 100},
+        {"too many", {{{0, 0}, {1e9, 0}}, false}, {1, 3}, 1e9},
+        {"at the float granularity", {{{1e6, 0}, {1e6 + 100, 0}}, false}, {1e-12, 3e-12}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double on = c.dashes[0] / (c.dashes[0] + c.dashes[1]);
+        const auto polygons = Outline({c.figure}, Width, Dashed(c.dashes, 0, Cap::Flat, Cap::Flat, Cap::Flat), FineTolerance);
+        const double area = StandIn::D2D::Geometry::SignedArea(StandIn::D2D::Geometry::Simplified(polygons, FillMode::Winding));
+        EXPECT_NEAR(area / (c.length * Width), on, 1e-6);
+    }
+}
+
 TEST(StrokeOutline, OnlyInnerDashEndsTakeTheDashCap)
 {
     // Dashes [0,20] and [50,70]: the figure's start takes the square start cap, the rest triangles.
