@@ -36,8 +36,13 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// GCC pairs the free() below with the operator new it inlines beside it and calls them mismatched;
+// both are ours, and malloc and free do match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
