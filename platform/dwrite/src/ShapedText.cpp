@@ -164,12 +164,9 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
     if (const HRESULT hr = CheckDirections(input.format); FAILED(hr))
         return hr;
     const FormatState& format = input.format;
-    GObjectOwner<PangoContext> context = engine.NewContext();
-    pango_context_set_base_dir(context.get(), format.readingDirection == DWRITE_READING_DIRECTION_RIGHT_TO_LEFT
-                                                  ? PANGO_DIRECTION_RTL
-                                                  : PANGO_DIRECTION_LTR);
-    if (!format.locale.empty())
-        pango_context_set_language(context.get(), pango_language_from_string(ToUtf8(format.locale).c_str()));
+    GObjectOwner<PangoContext> context = engine.Context(
+        format.readingDirection == DWRITE_READING_DIRECTION_RIGHT_TO_LEFT ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR,
+        ToUtf8(format.locale));
     GObjectOwner<PangoLayout> layout(pango_layout_new(context.get()));
     pango_layout_set_auto_dir(layout.get(), FALSE);
     const FontDescriptionOwner description = Describe(format);
@@ -186,7 +183,7 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
-    ReadLines(engine, format);
+    ReadLines(engine);
     Trim(format);
     Place(format);
 }
@@ -257,10 +254,9 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     return m_clusters;
 }
 
-void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
+void ShapedText::ReadLines(FontEngine& engine)
 {
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
-    const FontDescriptionOwner description = Describe(format);
     do {
         PangoLayoutLine* pango = pango_layout_iter_get_line_readonly(iter);
         PangoRectangle inLayout{};
@@ -299,7 +295,8 @@ void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
         for (GSList* r = pango->runs; r != nullptr; r = r->next)
             include(static_cast<PangoGlyphItem*>(r->data)->item->analysis.font);
         if (pango->runs == nullptr) {
-            GObjectOwner<PangoFont> font(pango_context_load_font(m_context.get(), description.get()));
+            GObjectOwner<PangoFont> font(
+                pango_context_load_font(m_context.get(), pango_layout_get_font_description(m_layout.get())));
             if (font)
                 include(font.get());
         }

@@ -86,7 +86,7 @@ private:
 
     void Measure(FontEngine& engine, const FormatState& format);
     const std::vector<Cluster>& Clusters() const;
-    void ReadLines(FontEngine& engine, const FormatState& format);
+    void ReadLines(FontEngine& engine);
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
     const Line& LineAt(UINT32 position) const;
