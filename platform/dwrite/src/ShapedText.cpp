@@ -486,6 +486,27 @@ const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
     return position < c.start + c.length ? &c : nullptr;
 }
 
+// The bidi level of the run that holds a byte of the line; positions no run holds (newlines) are at
+// the paragraph's level.
+UINT32 ShapedText::LevelOfByte(const Line& line, int byte) const
+{
+    for (GSList* r = line.pango->runs; r != nullptr; r = r->next) {
+        const PangoItem* item = static_cast<PangoGlyphItem*>(r->data)->item;
+        if (byte >= item->offset && byte < item->offset + item->length)
+            return static_cast<UINT32>(item->analysis.level);
+    }
+    return pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u;
+}
+
+// The bidi level of the run under a point of the line, x in Pango units from the line's start.
+UINT32 ShapedText::LevelAt(const Line& line, int x) const
+{
+    int index = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(line.pango, x, &index, &trailing);
+    return LevelOfByte(line, index);
+}
+
 double ShapedText::XOf(const Line& line, UINT32 position, bool trailing) const
 {
     int x = 0;
@@ -506,7 +527,7 @@ DWRITE_HIT_TEST_METRICS ShapedText::HitOf(const Line& line, UINT32 position) con
                                    FLOAT(line.top),
                                    FLOAT(std::fabs(trailing - leading)),
                                    FLOAT(line.height),
-                                   c != nullptr && c->rightToLeft ? 1u : 0u,
+                                   LevelOfByte(line, m_text.ByteOfUnit(start)),
                                    TRUE,
                                    line.trimmed ? TRUE : FALSE};
 }
@@ -576,15 +597,18 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
         for (int i = 0; i < count; ++i) {
             const double left = line.x + Pixels(ranges[2 * i]) - line.pangoX;
             const double right = line.x + Pixels(ranges[2 * i + 1]) - line.pangoX;
+            const int middle = (ranges[2 * i] + ranges[2 * i + 1]) / 2 - int(std::lround(line.pangoX * unitsPerPixel));
             hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(left + originX), FLOAT(line.top + originY),
-                                                   FLOAT(right - left), FLOAT(line.height), 0, TRUE,
+                                                   FLOAT(right - left), FLOAT(line.height), LevelAt(line, middle), TRUE,
                                                    line.trimmed ? TRUE : FALSE});
         }
         g_free(ranges);
         if (count == 0) {
-            const double x = XOf(line, std::min(from, contentEnd), false);
+            const UINT32 at = std::min(from, contentEnd);
+            const double x = XOf(line, at, false);
             hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(x + originX), FLOAT(line.top + originY), 0,
-                                                   FLOAT(line.height), 0, TRUE, line.trimmed ? TRUE : FALSE});
+                                                   FLOAT(line.height), LevelOfByte(line, m_text.ByteOfUnit(at)), TRUE,
+                                                   line.trimmed ? TRUE : FALSE});
         }
     }
     return hits;

@@ -93,6 +93,8 @@ private:
     const Cluster* ClusterAt(UINT32 position) const;
     DWRITE_HIT_TEST_METRICS HitOf(const Line& line, UINT32 position) const;
     double XOf(const Line& line, UINT32 position, bool trailing) const;
+    UINT32 LevelOfByte(const Line& line, int byte) const;
+    UINT32 LevelAt(const Line& line, int x) const;
 
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;

@@ -130,3 +130,35 @@ TEST_F(TextEdges, TrimmingMarksOnlyTheLinesThatOverflow)
     EXPECT_EQ(lines[1].length, 11u);
     EXPECT_NEAR(Metrics(layout.get()).width, font().Advance("Hello", 20), tolerance);
 }
+
+TEST_F(TextEdges, HitTestBoxesCarryTheBidiLevelOfTheirText)
+{
+    // Left-to-right words around a Hebrew one: the range over all of it is boxed in visual pieces,
+    // each at its text's level.
+    const Ref<IDWriteTextLayout> mixed = Layout(L"abc \x05D0\x05D1\x05D2 def");
+    UINT32 count = 0;
+    EXPECT_EQ(mixed->HitTestTextRange(0, 11, 0, 0, nullptr, 0, &count), E_NOT_SUFFICIENT_BUFFER);
+    std::vector<DWRITE_HIT_TEST_METRICS> boxes(count);
+    ASSERT_EQ(mixed->HitTestTextRange(0, 11, 0, 0, boxes.data(), count, &count), S_OK);
+    ASSERT_GE(boxes.size(), 2u);
+    bool leftToRight = false;
+    bool rightToLeft = false;
+    for (const DWRITE_HIT_TEST_METRICS& box : boxes) {
+        leftToRight = leftToRight || box.bidiLevel == 0;
+        rightToLeft = rightToLeft || box.bidiLevel == 1;
+    }
+    EXPECT_TRUE(leftToRight);
+    EXPECT_TRUE(rightToLeft);
+
+    // The Hebrew word alone, and a position in it.
+    ASSERT_EQ(mixed->HitTestTextRange(4, 3, 0, 0, boxes.data(), count, &count), S_OK);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(boxes[0].bidiLevel, 1u);
+    FLOAT x = 0;
+    FLOAT y = 0;
+    DWRITE_HIT_TEST_METRICS hit{};
+    EXPECT_EQ(mixed->HitTestTextPosition(5, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_EQ(hit.bidiLevel, 1u);
+    EXPECT_EQ(mixed->HitTestTextPosition(1, FALSE, &x, &y, &hit), S_OK);
+    EXPECT_EQ(hit.bidiLevel, 0u);
+}
