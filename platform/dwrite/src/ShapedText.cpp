@@ -498,6 +498,23 @@ UINT32 ShapedText::LevelOfByte(const Line& line, int byte) const
     return pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u;
 }
 
+// The text positions that a box of a line, [left, right) in Pango units from the line's start, covers
+// of the range [from, to): from the character at one inner edge to the one at the other. Boxes hold
+// one run each, so the positions between are contiguous.
+std::pair<UINT32, UINT32> ShapedText::PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const
+{
+    if (right - left < 2)
+        return {from, to};
+    int first = 0;
+    int last = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(line.pango, left + 1, &first, &trailing);
+    pango_layout_line_x_to_index(line.pango, right - 1, &last, &trailing);
+    const UINT32 start = m_text.UnitOfByte(std::min(first, last));
+    const UINT32 end = m_text.UnitOfCharacter(m_text.CharacterOfByte(std::max(first, last)) + 1);
+    return {std::clamp(start, from, to), std::clamp(end, from, to)};
+}
+
 // The bidi level of the run under a point of the line, x in Pango units from the line's start.
 UINT32 ShapedText::LevelAt(const Line& line, int x) const
 {
@@ -597,9 +614,13 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
         for (int i = 0; i < count; ++i) {
             const double left = line.x + Pixels(ranges[2 * i]) - line.pangoX;
             const double right = line.x + Pixels(ranges[2 * i + 1]) - line.pangoX;
-            const int middle = (ranges[2 * i] + ranges[2 * i + 1]) / 2 - int(std::lround(line.pangoX * unitsPerPixel));
-            hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(left + originX), FLOAT(line.top + originY),
-                                                   FLOAT(right - left), FLOAT(line.height), LevelAt(line, middle), TRUE,
+            const int shift = int(std::lround(line.pangoX * unitsPerPixel));
+            const int boxLeft = ranges[2 * i] - shift;
+            const int boxRight = ranges[2 * i + 1] - shift;
+            const auto [first, past] = PositionsIn(line, boxLeft, boxRight, from, to);
+            hits.push_back(DWRITE_HIT_TEST_METRICS{first, past - first, FLOAT(left + originX),
+                                                   FLOAT(line.top + originY), FLOAT(right - left), FLOAT(line.height),
+                                                   LevelAt(line, (boxLeft + boxRight) / 2), TRUE,
                                                    line.trimmed ? TRUE : FALSE});
         }
         g_free(ranges);

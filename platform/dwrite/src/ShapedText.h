@@ -10,6 +10,7 @@
 #include <dwrite.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -95,6 +96,7 @@ private:
     double XOf(const Line& line, UINT32 position, bool trailing) const;
     UINT32 LevelOfByte(const Line& line, int byte) const;
     UINT32 LevelAt(const Line& line, int x) const;
+    std::pair<UINT32, UINT32> PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const;
 
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;

@@ -3,6 +3,8 @@
 // width and trimming.
 #include "TextTest.h"
 
+#include <algorithm>
+
 using namespace TextTest;
 
 namespace {
@@ -131,7 +133,7 @@ TEST_F(TextEdges, TrimmingMarksOnlyTheLinesThatOverflow)
     EXPECT_NEAR(Metrics(layout.get()).width, font().Advance("Hello", 20), tolerance);
 }
 
-TEST_F(TextEdges, HitTestBoxesCarryTheBidiLevelOfTheirText)
+TEST_F(TextEdges, HitTestBoxesCarryTheTextPositionsAndBidiLevelOfTheirText)
 {
     // Left-to-right words around a Hebrew one: the range over all of it is boxed in visual pieces,
     // each at its text's level.
@@ -140,15 +142,26 @@ TEST_F(TextEdges, HitTestBoxesCarryTheBidiLevelOfTheirText)
     EXPECT_EQ(mixed->HitTestTextRange(0, 11, 0, 0, nullptr, 0, &count), E_NOT_SUFFICIENT_BUFFER);
     std::vector<DWRITE_HIT_TEST_METRICS> boxes(count);
     ASSERT_EQ(mixed->HitTestTextRange(0, 11, 0, 0, boxes.data(), count, &count), S_OK);
-    ASSERT_GE(boxes.size(), 2u);
-    bool leftToRight = false;
-    bool rightToLeft = false;
+    // Each box holds its own text positions, one run's: in logical order they follow each other
+    // without a gap, and the Hebrew word's box alone is right to left.
+    std::sort(boxes.begin(), boxes.end(), [](const DWRITE_HIT_TEST_METRICS& a, const DWRITE_HIT_TEST_METRICS& b) {
+        return a.textPosition < b.textPosition;
+    });
+    ASSERT_GE(boxes.size(), 3u);
+    UINT32 next = 0;
     for (const DWRITE_HIT_TEST_METRICS& box : boxes) {
-        leftToRight = leftToRight || box.bidiLevel == 0;
-        rightToLeft = rightToLeft || box.bidiLevel == 1;
+        EXPECT_EQ(box.textPosition, next);
+        next = box.textPosition + box.length;
+        const bool hebrew = box.textPosition == 4;
+        if (hebrew) {
+            EXPECT_EQ(box.length, 3u);
+        }
+        EXPECT_EQ(box.bidiLevel, hebrew ? 1u : 0u) << box.textPosition;
     }
-    EXPECT_TRUE(leftToRight);
-    EXPECT_TRUE(rightToLeft);
+    EXPECT_EQ(next, 11u);
+    // Side by side, left to right in the order of the text here, as no run is reordered across another.
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_NEAR(boxes[i - 1].left + boxes[i - 1].width, boxes[i].left, tolerance) << i;
 
     // The Hebrew word alone, and a position in it.
     ASSERT_EQ(mixed->HitTestTextRange(4, 3, 0, 0, boxes.data(), count, &count), S_OK);
