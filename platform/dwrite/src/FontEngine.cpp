@@ -66,14 +66,21 @@ FontEngine::~FontEngine()
 {
     const auto lock = Lock();
     m_metrics.clear();
+    m_contexts.clear();
     m_fontMap.reset();
 }
 
-GObjectOwner<PangoContext> FontEngine::NewContext()
+GObjectOwner<PangoContext> FontEngine::Context(PangoDirection direction, const std::string& language)
 {
-    GObjectOwner<PangoContext> context(pango_font_map_create_context(m_fontMap.get()));
-    SetMeasuringOptions(context.get());
-    return context;
+    GObjectOwner<PangoContext>& context = m_contexts[{direction, language}];
+    if (!context) {
+        context.reset(pango_font_map_create_context(m_fontMap.get()));
+        SetMeasuringOptions(context.get());
+        pango_context_set_base_dir(context.get(), direction);
+        if (!language.empty())
+            pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
+    }
+    return GObjectOwner<PangoContext>(static_cast<PangoContext*>(g_object_ref(context.get())));
 }
 
 const FontMetrics& FontEngine::MetricsOf(PangoFont* font)

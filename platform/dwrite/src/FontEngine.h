@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace StandIn::DWrite {
 
@@ -29,9 +31,11 @@ public:
 
     [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_mutex); }
 
-    // A context for measuring as DirectWrite does: no hinting, no rounding of glyph positions.
-    // The caller holds the lock.
-    GObjectOwner<PangoContext> NewContext();
+    // A context for measuring as DirectWrite does (no hinting, no rounding of glyph positions) with
+    // the base direction and language (empty for Pango's default). One context serves every layout
+    // of its direction and language, and nothing changes it once made: a new context for each layout
+    // costs Pango its caches. Returns a reference of the caller's own; the caller holds the lock.
+    GObjectOwner<PangoContext> Context(PangoDirection direction, const std::string& language);
 
     // The ascent, descent and line gap of the font's horizontal header (its typographic metrics when
     // the font asks for them), scaled to its size; the caller holds the lock.
@@ -47,6 +51,7 @@ private:
         FontMetrics metrics;
     };
     std::map<PangoFont*, CachedMetrics> m_metrics;
+    std::map<std::pair<PangoDirection, std::string>, GObjectOwner<PangoContext>> m_contexts;
 };
 
 } // namespace StandIn::DWrite

@@ -164,12 +164,9 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
     if (const HRESULT hr = CheckDirections(input.format); FAILED(hr))
         return hr;
     const FormatState& format = input.format;
-    GObjectOwner<PangoContext> context = engine.NewContext();
-    pango_context_set_base_dir(context.get(), format.readingDirection == DWRITE_READING_DIRECTION_RIGHT_TO_LEFT
-                                                  ? PANGO_DIRECTION_RTL
-                                                  : PANGO_DIRECTION_LTR);
-    if (!format.locale.empty())
-        pango_context_set_language(context.get(), pango_language_from_string(ToUtf8(format.locale).c_str()));
+    GObjectOwner<PangoContext> context = engine.Context(
+        format.readingDirection == DWRITE_READING_DIRECTION_RIGHT_TO_LEFT ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR,
+        ToUtf8(format.locale));
     GObjectOwner<PangoLayout> layout(pango_layout_new(context.get()));
     pango_layout_set_auto_dir(layout.get(), FALSE);
     const FontDescriptionOwner description = Describe(format);
@@ -186,7 +183,7 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
-    ReadLines(engine, format);
+    ReadLines(engine);
     Trim(format);
     Place(format);
 }
@@ -287,7 +284,7 @@ double WidthFrom(const PangoLayoutLine* line, int byte)
 
 // Default spacing: the tallest ascent, and the deepest descent plus line gap, of the line's fonts
 // (of the format's font for a line without text).
-void ShapedText::SpaceByFonts(FontEngine& engine, const PangoFontDescription* description, Line& line) const
+void ShapedText::SpaceByFonts(FontEngine& engine, Line& line) const
 {
     double ascent = 0;
     double below = 0;
@@ -299,7 +296,8 @@ void ShapedText::SpaceByFonts(FontEngine& engine, const PangoFontDescription* de
     for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
         include(static_cast<PangoGlyphItem*>(r->data)->item->analysis.font);
     if (line.pango->runs == nullptr) {
-        const GObjectOwner<PangoFont> font(pango_context_load_font(m_context.get(), description));
+        const GObjectOwner<PangoFont> font(
+            pango_context_load_font(m_context.get(), pango_layout_get_font_description(m_layout.get())));
         if (font)
             include(font.get());
     }
@@ -329,13 +327,12 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
     return line;
 }
 
-void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
+void ShapedText::ReadLines(FontEngine& engine)
 {
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
-    const FontDescriptionOwner description = Describe(format);
     do {
         m_lines.push_back(ReadLine(iter));
-        SpaceByFonts(engine, description.get(), m_lines.back());
+        SpaceByFonts(engine, m_lines.back());
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
     // A line's newline sequence lies between its text and the next line.
@@ -520,6 +517,44 @@ const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
     return position < c.start + c.length ? &c : nullptr;
 }
 
+// The bidi level of the run that holds a byte of the line; positions no run holds (newlines) are at
+// the paragraph's level.
+UINT32 ShapedText::LevelOfByte(const Line& line, int byte) const
+{
+    for (GSList* r = line.pango->runs; r != nullptr; r = r->next) {
+        const PangoItem* item = static_cast<PangoGlyphItem*>(r->data)->item;
+        if (byte >= item->offset && byte < item->offset + item->length)
+            return static_cast<UINT32>(item->analysis.level);
+    }
+    return pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u;
+}
+
+// The text positions that a box of a line, [left, right) in Pango units from the line's start, covers
+// of the range [from, to): from the character at one inner edge to the one at the other. Boxes hold
+// one run each, so the positions between are contiguous.
+std::pair<UINT32, UINT32> ShapedText::PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const
+{
+    if (right - left < 2)
+        return {from, to};
+    int first = 0;
+    int last = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(line.pango, left + 1, &first, &trailing);
+    pango_layout_line_x_to_index(line.pango, right - 1, &last, &trailing);
+    const UINT32 start = m_text.UnitOfByte(std::min(first, last));
+    const UINT32 end = m_text.UnitOfCharacter(m_text.CharacterOfByte(std::max(first, last)) + 1);
+    return {std::clamp(start, from, to), std::clamp(end, from, to)};
+}
+
+// The bidi level of the run under a point of the line, x in Pango units from the line's start.
+UINT32 ShapedText::LevelAt(const Line& line, int x) const
+{
+    int index = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(line.pango, x, &index, &trailing);
+    return LevelOfByte(line, index);
+}
+
 double ShapedText::XOf(const Line& line, UINT32 position, bool trailing) const
 {
     int x = 0;
@@ -540,7 +575,7 @@ DWRITE_HIT_TEST_METRICS ShapedText::HitOf(const Line& line, UINT32 position) con
                                    FLOAT(line.top),
                                    FLOAT(std::fabs(trailing - leading)),
                                    FLOAT(line.height),
-                                   c != nullptr && c->rightToLeft ? 1u : 0u,
+                                   LevelOfByte(line, m_text.ByteOfUnit(start)),
                                    TRUE,
                                    line.trimmed ? TRUE : FALSE};
 }
@@ -610,15 +645,22 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
         for (int i = 0; i < count; ++i) {
             const double left = line.x + Pixels(ranges[2 * i]) - line.pangoX;
             const double right = line.x + Pixels(ranges[2 * i + 1]) - line.pangoX;
-            hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(left + originX), FLOAT(line.top + originY),
-                                                   FLOAT(right - left), FLOAT(line.height), 0, TRUE,
+            const int shift = int(std::lround(line.pangoX * unitsPerPixel));
+            const int boxLeft = ranges[2 * i] - shift;
+            const int boxRight = ranges[2 * i + 1] - shift;
+            const auto [first, past] = PositionsIn(line, boxLeft, boxRight, from, to);
+            hits.push_back(DWRITE_HIT_TEST_METRICS{first, past - first, FLOAT(left + originX),
+                                                   FLOAT(line.top + originY), FLOAT(right - left), FLOAT(line.height),
+                                                   LevelAt(line, (boxLeft + boxRight) / 2), TRUE,
                                                    line.trimmed ? TRUE : FALSE});
         }
         g_free(ranges);
         if (count == 0) {
-            const double x = XOf(line, std::min(from, contentEnd), false);
+            const UINT32 at = std::min(from, contentEnd);
+            const double x = XOf(line, at, false);
             hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(x + originX), FLOAT(line.top + originY), 0,
-                                                   FLOAT(line.height), 0, TRUE, line.trimmed ? TRUE : FALSE});
+                                                   FLOAT(line.height), LevelOfByte(line, m_text.ByteOfUnit(at)), TRUE,
+                                                   line.trimmed ? TRUE : FALSE});
         }
     }
     return hits;

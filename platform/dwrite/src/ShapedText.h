@@ -10,6 +10,7 @@
 #include <dwrite.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -86,8 +87,8 @@ private:
 
     void Measure(FontEngine& engine, const FormatState& format);
     Line ReadLine(PangoLayoutIter* iter) const;
-    void SpaceByFonts(FontEngine& engine, const PangoFontDescription* description, Line& line) const;
-    void ReadLines(FontEngine& engine, const FormatState& format);
+    void SpaceByFonts(FontEngine& engine, Line& line) const;
+    void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
     Cluster MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar, double width,
                         bool rightToLeft) const;
@@ -99,6 +100,9 @@ private:
     const Cluster* ClusterAt(UINT32 position) const;
     DWRITE_HIT_TEST_METRICS HitOf(const Line& line, UINT32 position) const;
     double XOf(const Line& line, UINT32 position, bool trailing) const;
+    UINT32 LevelOfByte(const Line& line, int byte) const;
+    UINT32 LevelAt(const Line& line, int x) const;
+    std::pair<UINT32, UINT32> PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const;
 
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;
