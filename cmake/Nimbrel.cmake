@@ -71,13 +71,15 @@ function(nimbrel_export_map target)
 endfunction()
 
 # A stand-in platform service: a library over the given folder that sees that folder, its include/
-# folder (its test hooks, if it has any) and the headers every stand-in shares. Tests of its internals
-# reach its private headers relative to its folder or to platform/.
+# folder (its test hooks, if it has any; the tests see them through nimbrel_test_diagnostics) and
+# the headers every stand-in shares. Tests of its internals reach its private headers relative to its
+# folder or to platform/.
 function(nimbrel_standin target output_name folder)
   nimbrel_library(${target} ${output_name} FOLDERS ${folder})
   target_include_directories(${target}_objects PUBLIC ${folder} INTERFACE ${PROJECT_SOURCE_DIR}/platform)
   if(EXISTS ${folder}/include)
-    target_include_directories(${target}_objects PUBLIC ${folder}/include)
+    target_include_directories(${target}_objects PRIVATE ${folder}/include)
+    target_include_directories(nimbrel_test_diagnostics INTERFACE ${folder}/include)
   endif()
   target_link_libraries(${target}_objects PUBLIC nimbrel_standin_headers)
   # Each shipped stand-in keeps its own copy of the fault and object counters, which only the tests

@@ -1,8 +1,13 @@
 #include "D2DGraphicsContext.h"
 
+#include "D2DRenderContext.h"
+#include "d2d/D2DStrokeStyle.h"
+#include "d2d/types/D2DRenderTargetProperties.h"
+#include "d2d/types/D2DStrokeStyleProperties.h"
 #include "directwrite/DWriteTextFormat.h"
 #include "directwrite/types/TextFormatProperties.h"
 #include "native/d2d/D2DFactory.h"
+#include "native/d2d/rendertargets/RenderTarget.h"
 #include "native/directwrite/DirectWriteFactory.h"
 #include "native/directwrite/TextFormatProperties.h"
 #include "native/wic/ImagingFactory.h"
@@ -61,6 +66,7 @@ std::unique_ptr<DirectWriteFactory> MakeDirectWriteFactory(const Types::Executio
 }
 
 constexpr std::u16string_view CreateWICBitmapError = u"D2DGraphicsContext::CreateWICBitmap error: ";
+constexpr std::u16string_view CreateStrokeStyleError = u"D2DGraphicsContext::CreateStrokeStyle error: ";
 
 template <class T>
 void DisposeIfPresent(const System::ref<Utility::NativeHandle<T>>& handle)
@@ -131,6 +137,40 @@ D2DGraphicsContext::CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bi
     return Utility::TranslateFailures(CreateWICBitmapError, [&] {
         const auto options = bitmapProperties->GetCreateOptions();
         return System::gcnew<WIC::WICBitmap>(get_ImagingFactoryHandle().CreateBitmap(options), bitmapProperties);
+    });
+}
+
+System::ref<D2DRenderContext>
+D2DGraphicsContext::CreateRenderingContext(System::ref<WIC::WICBitmap> wicBitmap,
+                                           System::ref<D2D::Types::D2DRenderTargetProperties> properties)
+{
+    return Utility::TranslateFailures(u"D2DGraphicsContext::CreateRenderingContext(WICBitmap) error: ", [&] {
+        const auto& bitmap = wicBitmap->get_BitmapHandle().GetInterface();
+        D2D1_RENDER_TARGET_PROPERTIES targetProperties = properties->get_D2D1_RenderTargetProperties();
+        const auto target = get_D2DFactoryHandle().CreateWICBitmapRenderTarget(bitmap, targetProperties);
+        auto handle = Utility::AdoptNative(std::make_unique<Implementation::D2D::RenderTargets::RenderTarget>(target));
+        return System::gcnew<D2DRenderContext>(System::ref<ID2DGraphicsContext>(this), std::move(handle));
+    });
+}
+
+System::ref<D2D::D2DStrokeStyle>
+D2DGraphicsContext::CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties,
+                                      System::ref<System::array<float>> dashes)
+{
+    return Utility::TranslateFailures(CreateStrokeStyleError, [&] {
+        // The array's storage never moves: its first element's address pins it for the call.
+        const boost::multi_array_ref<float, 1> dashView(&dashes[0], boost::extents[dashes->get_Length()]);
+        D2D1_STROKE_STYLE_PROPERTIES styleProperties = properties->get_D2D1_StrokeStyleProperties();
+        return System::gcnew<D2D::D2DStrokeStyle>(get_D2DFactoryHandle().CreateStrokeStyle(styleProperties, dashView));
+    });
+}
+
+System::ref<D2D::D2DStrokeStyle>
+D2DGraphicsContext::CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties)
+{
+    return Utility::TranslateFailures(CreateStrokeStyleError, [&] {
+        D2D1_STROKE_STYLE_PROPERTIES styleProperties = properties->get_D2D1_StrokeStyleProperties();
+        return System::gcnew<D2D::D2DStrokeStyle>(get_D2DFactoryHandle().CreateStrokeStyle(styleProperties));
     });
 }
 

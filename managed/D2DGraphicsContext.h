@@ -30,6 +30,22 @@ public:
     // "D2DGraphicsContext::CreateWICBitmap error: ...".
     System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) override;
 
+    // A render context over a new Direct2D render target that draws into the bitmap; the render
+    // context keeps no reference to the managed bitmap. Failures: InvalidOperationException
+    // "D2DGraphicsContext::CreateRenderingContext(WICBitmap) error: ...".
+    System::ref<D2DRenderContext>
+    CreateRenderingContext(System::ref<WIC::WICBitmap> wicBitmap,
+                           System::ref<D2D::Types::D2DRenderTargetProperties> properties) override;
+
+    // A stroke style with the given dash lengths. IndexOutOfRangeException for an empty array,
+    // NullReferenceException for a null one; InvalidOperationException
+    // "D2DGraphicsContext::CreateStrokeStyle error: ..." when Direct2D refuses.
+    System::ref<D2D::D2DStrokeStyle> CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties,
+                                                       System::ref<System::array<float>> dashes) override;
+    // A stroke style without dash lengths; failures as above.
+    System::ref<D2D::D2DStrokeStyle>
+    CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties) override;
+
     // A text format made from the font part of the properties alone; its paragraph settings are the
     // platform's until set. Failures: InvalidOperationException
     // "D2DGraphicsContext::CreateTextFormat error: ..." when DirectWrite refuses the font settings.

@@ -22,6 +22,14 @@ class DirectWriteFactory;
 
 namespace Nimbrel::Core::Graphics::DirectX {
 
+class D2DRenderContext;
+namespace D2D {
+class D2DStrokeStyle;
+}
+namespace D2D::Types {
+class D2DRenderTargetProperties;
+class D2DStrokeStyleProperties;
+}
 namespace DirectWrite {
 class DWriteTextFormat;
 }
@@ -52,6 +60,19 @@ public:
     CreateWICBitmap(System::ref<WIC::Types::MemoryBlockBitmapProperties> memoryBlockbitmapProperties) = 0;
     // An empty bitmap.
     virtual System::ref<WIC::WICBitmap> CreateWICBitmap(System::ref<WIC::Types::BitmapProperties> bitmapProperties) = 0;
+
+    // A render context that draws into the bitmap.
+    virtual System::ref<D2DRenderContext>
+    CreateRenderingContext(System::ref<WIC::WICBitmap> wicBitmap,
+                           System::ref<D2D::Types::D2DRenderTargetProperties> properties) = 0;
+
+    // A stroke style with the given dash lengths, in multiples of the stroke width.
+    virtual System::ref<D2D::D2DStrokeStyle>
+    CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties,
+                      System::ref<System::array<float>> dashes) = 0;
+    // A stroke style without dash lengths of its own.
+    virtual System::ref<D2D::D2DStrokeStyle>
+    CreateStrokeStyle(System::ref<D2D::Types::D2DStrokeStyleProperties> properties) = 0;
 
     // A text format made from the font part of the properties alone.
     virtual System::ref<DirectWrite::DWriteTextFormat>

@@ -5,7 +5,14 @@
 #include <System.h>
 
 #include "D2DGraphicsContext.h"
+#include "D2DRenderContext.h"
 #include "ID2DGraphicsContext.h"
+#include "d2d/D2DBrush.h"
+#include "d2d/D2DLayer.h"
+#include "d2d/D2DManagedGraphicsRenderer.h"
+#include "d2d/D2DSolidColorBrush.h"
+#include "d2d/D2DStrokeStyle.h"
+#include "d2d/ID2DBrush.h"
 #include "d2d/types/D2DArcSegment.h"
 #include "d2d/types/D2DBrushProperties.h"
 #include "d2d/types/D2DCircle.h"

@@ -2,7 +2,7 @@
 
 #include "BmpBitmapFrameEncodeOptions.h"
 #include "GifBitmapFrameEncodeOptions.h"
-#include "JPegBitmapFrameEncodeOptions.h"
+#include "JpegBitmapFrameEncodeOptions.h"
 #include "PngBitmapFrameEncodeOptions.h"
 #include "TiffBitmapFrameEncodeOptions.h"
 #include "WmpBitmapFrameEncodeOptions.h"

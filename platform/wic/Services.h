@@ -8,7 +8,7 @@ namespace StandIn::Wic {
 // streams/
 HRESULT CreateStream(IWICStream** stream);
 
-// codecs/: an encoder of the container, WINCODEC_ERR_COMPONENTNOTFOUND for any other GUID.
+// encoders/: an encoder of the container, WINCODEC_ERR_COMPONENTNOTFOUND for any other GUID.
 HRESULT CreateEncoder(REFGUID containerFormat, IWICBitmapEncoder** encoder);
 
 // decoders/: a decoder of the container, WINCODEC_ERR_COMPONENTNOTFOUND for any other GUID.

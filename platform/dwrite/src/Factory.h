@@ -23,8 +23,9 @@ namespace StandIn::DWrite {
 //   device-independent pixels, and a line as high as its fonts' ascent, descent and line gap (from
 //   the horizontal header, or the typographic metrics when the font asks for them), the baseline at
 //   the ascent.
-// - Each factory has its own Pango font map; every object it makes takes the factory's lock around
-//   Pango, so factories on different threads work in parallel.
+// - Each factory has its own Pango font map, made when text is first formatted; every object it
+//   makes takes the factory's lock around Pango, so isolated factories on different threads work in
+//   parallel and the users of the shared factory take turns.
 // - A layout is shaped once, on its first measure or draw, and again only after a setting changes.
 // - Vertical reading directions are not modelled (layout queries answer E_NOTIMPL); reading and flow
 //   directions that are not perpendicular answer DWRITE_E_FLOWDIRECTIONCONFLICTS.

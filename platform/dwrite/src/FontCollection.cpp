@@ -5,6 +5,7 @@
 #include <standin/MethodGuard.h>
 
 #include <fontconfig/fontconfig.h>
+#include <glib.h>
 
 #include <algorithm>
 

@@ -8,13 +8,6 @@ namespace StandIn::DWrite {
 
 namespace {
 
-// The last value of each paragraph enumeration; setters refuse anything beyond it.
-template <class E>
-bool Within(E value, E last)
-{
-    return static_cast<UINT32>(value) <= static_cast<UINT32>(last);
-}
-
 bool NonNegative(FLOAT value)
 {
     return std::isfinite(value) && value >= 0;

@@ -37,6 +37,19 @@ bool ValidFont(const WCHAR* family, DWRITE_FONT_WEIGHT weight, DWRITE_FONT_STYLE
            ValidStretch(stretch) && ValidSize(size);
 }
 
+bool ValidFormat(const FormatState& state)
+{
+    return ValidWeight(state.weight) && ValidStyle(state.style) && ValidStretch(state.stretch) &&
+           ValidSize(state.size) && Within(state.textAlignment, DWRITE_TEXT_ALIGNMENT_JUSTIFIED) &&
+           Within(state.paragraphAlignment, DWRITE_PARAGRAPH_ALIGNMENT_CENTER) &&
+           Within(state.wordWrapping, DWRITE_WORD_WRAPPING_CHARACTER) &&
+           Within(state.readingDirection, DWRITE_READING_DIRECTION_BOTTOM_TO_TOP) &&
+           Within(state.flowDirection, DWRITE_FLOW_DIRECTION_RIGHT_TO_LEFT) &&
+           Within(state.trimming.granularity, DWRITE_TRIMMING_GRANULARITY_WORD) &&
+           Within(state.lineSpacingMethod, DWRITE_LINE_SPACING_METHOD_PROPORTIONAL) &&
+           std::isfinite(state.incrementalTabStop) && state.incrementalTabStop > 0;
+}
+
 namespace {
 
 template <class Length, class Name>

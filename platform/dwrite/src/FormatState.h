@@ -41,6 +41,16 @@ bool ValidSize(FLOAT size);
 // A box dimension: not negative and not NaN (infinity is an unbounded box).
 bool ValidExtent(FLOAT extent);
 
+// Whether an enumeration's value is one of its values up to the last.
+template <class E>
+bool Within(E value, E last)
+{
+    return static_cast<UINT32>(value) <= static_cast<UINT32>(last);
+}
+
+// Whether every setting is one a format accepts; a caller's own format may report anything.
+bool ValidFormat(const FormatState& state);
+
 // Copies every setting of any text format (ours, a layout, a caller's) through its getters.
 HRESULT ReadFormat(IDWriteTextFormat* format, FormatState& state);
 

@@ -191,8 +191,61 @@ void ShapedText::Measure(FontEngine& engine, const FormatState& format)
     Place(format);
 }
 
-// Clusters in logical order: the shaped clusters of every run, then the newline sequences between
-// lines, which no run holds. Read when first asked for: plain measuring and drawing need none.
+ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar,
+                                            double width, bool rightToLeft) const
+{
+    const UINT32 first = m_text.CodePoint(startChar);
+    const bool newline = IsNewline(first);
+    const UINT32 start = m_text.UnitOfCharacter(startChar);
+    return Cluster{start,
+                   m_text.UnitOfCharacter(endChar) - start,
+                   width,
+                   endChar >= m_text.characters() || attributes[endChar].is_line_break || newline,
+                   attributes[startChar].is_white != 0 || newline,
+                   newline,
+                   first == 0x00AD,
+                   rightToLeft};
+}
+
+// The shaped clusters of one run: the glyphs of one cluster are neighbours, in either direction.
+void ShapedText::ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
+{
+    const PangoGlyphString* glyphs = run.glyphs;
+    std::vector<std::pair<int, double>> starts;
+    for (int g = 0; g < glyphs->num_glyphs; ++g) {
+        const int byte = run.item->offset + glyphs->log_clusters[g];
+        const double width = Pixels(glyphs->glyphs[g].geometry.width);
+        if (!starts.empty() && starts.back().first == byte)
+            starts.back().second += width;
+        else
+            starts.emplace_back(byte, width);
+    }
+    std::sort(starts.begin(), starts.end());
+    const bool rightToLeft = (run.item->analysis.level % 2) != 0;
+    const UINT32 runEnd = m_text.CharacterOfByte(run.item->offset + run.item->length);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
+        out.push_back(MakeCluster(attributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
+                                  rightToLeft));
+    }
+}
+
+// Positions that no run covers (the newline sequences between lines) become clusters without
+// width; CR LF is one.
+void ShapedText::AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const
+{
+    while (from < until) {
+        const UINT32 startChar = m_text.CharacterOfUnit(from);
+        UINT32 endChar = startChar + 1;
+        if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
+            m_text.UnitOfCharacter(endChar + 1) <= until)
+            ++endChar;
+        out.push_back(MakeCluster(attributes, startChar, endChar, 0, false));
+        from = m_text.UnitOfCharacter(endChar);
+    }
+}
+
+// Clusters in logical order. Read when first asked for: plain measuring and drawing need none.
 const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
 {
     if (m_clustersRead)
@@ -200,61 +253,80 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     m_clustersRead = true;
     int attributeCount = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
-    const auto cluster = [&](UINT32 startChar, UINT32 endChar, double width, bool rightToLeft) {
-        const UINT32 first = m_text.CodePoint(startChar);
-        const bool newline = IsNewline(first);
-        m_clusters.push_back(Cluster{m_text.UnitOfCharacter(startChar),
-                                     m_text.UnitOfCharacter(endChar) - m_text.UnitOfCharacter(startChar), width,
-                                     endChar >= m_text.characters() || attributes[endChar].is_line_break || newline,
-                                     attributes[startChar].is_white != 0 || newline, newline, first == 0x00AD,
-                                     rightToLeft});
-    };
-    for (GSList* l = pango_layout_get_lines_readonly(m_layout.get()); l != nullptr; l = l->next) {
-        for (GSList* r = static_cast<PangoLayoutLine*>(l->data)->runs; r != nullptr; r = r->next) {
-            const auto* run = static_cast<PangoGlyphItem*>(r->data);
-            const PangoGlyphString* glyphs = run->glyphs;
-            std::vector<std::pair<int, double>> starts;
-            // The glyphs of one cluster are neighbours, in either direction.
-            for (int g = 0; g < glyphs->num_glyphs; ++g) {
-                const int byte = run->item->offset + glyphs->log_clusters[g];
-                const double width = Pixels(glyphs->glyphs[g].geometry.width);
-                if (!starts.empty() && starts.back().first == byte)
-                    starts.back().second += width;
-                else
-                    starts.emplace_back(byte, width);
-            }
-            std::sort(starts.begin(), starts.end());
-            const bool rightToLeft = (run->item->analysis.level % 2) != 0;
-            const UINT32 runEnd = m_text.CharacterOfByte(run->item->offset + run->item->length);
-            for (std::size_t i = 0; i < starts.size(); ++i) {
-                const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
-                cluster(m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second, rightToLeft);
-            }
-        }
-    }
-    std::sort(m_clusters.begin(), m_clusters.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
-    // Positions no run covers (newline sequences) become clusters without width; CR LF is one.
-    std::vector<Cluster> covered = std::move(m_clusters);
-    m_clusters.clear();
+    std::vector<Cluster> shaped;
+    for (const Line& line : m_lines)
+        for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
+            ReadRun(attributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
+    std::sort(shaped.begin(), shaped.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
     UINT32 next = 0;
-    const auto fill = [&](UINT32 until) {
-        while (next < until) {
-            const UINT32 startChar = m_text.CharacterOfUnit(next);
-            UINT32 endChar = startChar + 1;
-            if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
-                m_text.UnitOfCharacter(endChar + 1) <= until)
-                ++endChar;
-            cluster(startChar, endChar, 0, false);
-            next = m_text.UnitOfCharacter(endChar);
-        }
-    };
-    for (const Cluster& c : covered) {
-        fill(c.start);
+    for (const Cluster& c : shaped) {
+        AddUncovered(attributes, next, c.start, m_clusters);
         m_clusters.push_back(c);
         next = c.start + c.length;
     }
-    fill(m_text.units());
+    AddUncovered(attributes, next, m_text.units(), m_clusters);
     return m_clusters;
+}
+
+namespace {
+
+// The width of a line's glyphs from a byte on (its trailing white space).
+double WidthFrom(const PangoLayoutLine* line, int byte)
+{
+    double width = 0;
+    for (GSList* r = line->runs; r != nullptr; r = r->next) {
+        const auto* run = static_cast<PangoGlyphItem*>(r->data);
+        for (int g = 0; g < run->glyphs->num_glyphs; ++g)
+            if (run->item->offset + run->glyphs->log_clusters[g] >= byte)
+                width += Pixels(run->glyphs->glyphs[g].geometry.width);
+    }
+    return width;
+}
+
+} // namespace
+
+// Default spacing: the tallest ascent, and the deepest descent plus line gap, of the line's fonts
+// (of the format's font for a line without text).
+void ShapedText::SpaceByFonts(FontEngine& engine, const PangoFontDescription* description, Line& line) const
+{
+    double ascent = 0;
+    double below = 0;
+    const auto include = [&](PangoFont* font) {
+        const FontMetrics& metrics = engine.MetricsOf(font);
+        ascent = std::max(ascent, metrics.ascent);
+        below = std::max(below, metrics.descent + metrics.lineGap);
+    };
+    for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
+        include(static_cast<PangoGlyphItem*>(r->data)->item->analysis.font);
+    if (line.pango->runs == nullptr) {
+        const GObjectOwner<PangoFont> font(pango_context_load_font(m_context.get(), description));
+        if (font)
+            include(font.get());
+    }
+    line.baseline = ascent;
+    line.height = ascent + below;
+}
+
+ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
+{
+    Line line{};
+    line.pango = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle inLayout{};
+    pango_layout_iter_get_line_extents(iter, nullptr, &inLayout);
+    PangoRectangle logical{};
+    pango_layout_line_get_extents(line.pango, nullptr, &logical);
+    line.pangoX = Pixels(inLayout.x);
+    line.fullWidth = Pixels(logical.width);
+    line.start = m_text.UnitOfByte(line.pango->start_index);
+    const UINT32 contentEnd = m_text.UnitOfByte(line.pango->start_index + line.pango->length);
+    line.contentLength = contentEnd - line.start;
+    UINT32 whiteChar = m_text.CharacterOfUnit(contentEnd);
+    const UINT32 firstChar = m_text.CharacterOfUnit(line.start);
+    while (whiteChar > firstChar && g_unichar_isspace(m_text.CodePoint(whiteChar - 1)))
+        --whiteChar;
+    line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
+    line.width = std::max(0.0, line.fullWidth - WidthFrom(line.pango, m_text.ByteOfCharacter(whiteChar)));
+    return line;
 }
 
 void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
@@ -262,52 +334,11 @@ void ShapedText::ReadLines(FontEngine& engine, const FormatState& format)
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
     const FontDescriptionOwner description = Describe(format);
     do {
-        PangoLayoutLine* pango = pango_layout_iter_get_line_readonly(iter);
-        PangoRectangle inLayout{};
-        pango_layout_iter_get_line_extents(iter, nullptr, &inLayout);
-        PangoRectangle logical{};
-        pango_layout_line_get_extents(pango, nullptr, &logical);
-        Line line{};
-        line.pango = pango;
-        line.pangoX = Pixels(inLayout.x);
-        line.fullWidth = Pixels(logical.width);
-        line.start = m_text.UnitOfByte(pango->start_index);
-        const UINT32 contentEnd = m_text.UnitOfByte(pango->start_index + pango->length);
-        line.contentLength = contentEnd - line.start;
-        UINT32 whiteChar = m_text.CharacterOfUnit(contentEnd);
-        const UINT32 firstChar = m_text.CharacterOfUnit(line.start);
-        while (whiteChar > firstChar && g_unichar_isspace(m_text.CodePoint(whiteChar - 1)))
-            --whiteChar;
-        line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
-        const int whiteByte = m_text.ByteOfCharacter(whiteChar);
-        double whiteWidth = 0;
-        for (GSList* r = pango->runs; r != nullptr; r = r->next) {
-            const auto* run = static_cast<PangoGlyphItem*>(r->data);
-            for (int g = 0; g < run->glyphs->num_glyphs; ++g)
-                if (run->item->offset + run->glyphs->log_clusters[g] >= whiteByte)
-                    whiteWidth += Pixels(run->glyphs->glyphs[g].geometry.width);
-        }
-        line.width = std::max(0.0, line.fullWidth - whiteWidth);
-        // Default spacing: the tallest ascent and the deepest descent plus line gap of the line's fonts.
-        double ascent = 0;
-        double below = 0;
-        const auto include = [&](PangoFont* font) {
-            const FontMetrics& metrics = engine.MetricsOf(font);
-            ascent = std::max(ascent, metrics.ascent);
-            below = std::max(below, metrics.descent + metrics.lineGap);
-        };
-        for (GSList* r = pango->runs; r != nullptr; r = r->next)
-            include(static_cast<PangoGlyphItem*>(r->data)->item->analysis.font);
-        if (pango->runs == nullptr) {
-            GObjectOwner<PangoFont> font(pango_context_load_font(m_context.get(), description.get()));
-            if (font)
-                include(font.get());
-        }
-        line.baseline = ascent;
-        line.height = ascent + below;
-        m_lines.push_back(line);
+        m_lines.push_back(ReadLine(iter));
+        SpaceByFonts(engine, description.get(), m_lines.back());
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
+    // A line's newline sequence lies between its text and the next line.
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         Line& line = m_lines[i];
         const UINT32 end = i + 1 < m_lines.size() ? m_lines[i + 1].start : m_text.units();

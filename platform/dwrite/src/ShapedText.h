@@ -85,8 +85,14 @@ private:
                FLOAT maxWidth, FLOAT maxHeight);
 
     void Measure(FontEngine& engine, const FormatState& format);
-    const std::vector<Cluster>& Clusters() const;
+    Line ReadLine(PangoLayoutIter* iter) const;
+    void SpaceByFonts(FontEngine& engine, const PangoFontDescription* description, Line& line) const;
     void ReadLines(FontEngine& engine, const FormatState& format);
+    const std::vector<Cluster>& Clusters() const;
+    Cluster MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar, double width,
+                        bool rightToLeft) const;
+    void ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
+    void AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
     const Line& LineAt(UINT32 position) const;

@@ -33,6 +33,8 @@ HRESULT CreateLayout(const std::shared_ptr<FontEngine>& engine, const WCHAR* str
     FormatState state;
     if (const HRESULT hr = ReadFormat(format, state); FAILED(hr))
         return hr;
+    if (!ValidFormat(state))
+        return E_INVALIDARG;
     *layout = new TextLayout(engine, std::move(state), string, length, maxWidth, maxHeight);
     return S_OK;
 }

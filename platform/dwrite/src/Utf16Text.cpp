@@ -1,5 +1,7 @@
 #include "Utf16Text.h"
 
+#include <glib.h>
+
 #include <algorithm>
 
 namespace StandIn::DWrite {

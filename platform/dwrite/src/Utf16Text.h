@@ -3,8 +3,6 @@
 
 #include <wtypesbase.h>
 
-#include <glib.h>
-
 #include <string>
 #include <vector>
 

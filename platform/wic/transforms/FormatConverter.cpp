@@ -2,7 +2,7 @@
 
 #include <standin/MethodGuard.h>
 #include "bitmaps/BitmapLayout.h"
-#include "codecs/SourceRows.h"
+#include "encoders/SourceRows.h"
 #include "convert/PixelConverter.h"
 #include "palettes/PaletteData.h"
 #include "palettes/PredefinedPalettes.h"

@@ -203,11 +203,11 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-// Lays out and draws a few strings with a factory of its own.
-std::vector<Result> Work()
+// Lays out and draws a few strings with a factory of the type.
+std::vector<Result> Work(DWRITE_FACTORY_TYPE type)
 {
     IUnknown* made = nullptr;
-    EXPECT_EQ(DWriteCreateFactory(DWRITE_FACTORY_TYPE_ISOLATED, IID_IDWriteFactory, &made), S_OK);
+    EXPECT_EQ(DWriteCreateFactory(type, IID_IDWriteFactory, &made), S_OK);
     const auto factory = Ref<IDWriteFactory>::Adopt(static_cast<IDWriteFactory*>(made));
     Ref<IDWriteTextFormat> format;
     EXPECT_EQ(factory->CreateTextFormat(sans, nullptr, DWRITE_FONT_WEIGHT_NORMAL, DWRITE_FONT_STYLE_NORMAL,
@@ -233,13 +233,16 @@ std::vector<Result> Work()
 
 TEST(TextThreads, TwoThreadsGiveWhatOneGives)
 {
-    const std::vector<Result> alone = Work();
-    std::vector<Result> first;
-    std::vector<Result> second;
-    std::thread a([&] { first = Work(); });
-    std::thread b([&] { second = Work(); });
-    a.join();
-    b.join();
-    EXPECT_TRUE(first == alone);
-    EXPECT_TRUE(second == alone);
+    // Each thread with a factory of its own, then both with the one shared factory.
+    for (const DWRITE_FACTORY_TYPE type : {DWRITE_FACTORY_TYPE_ISOLATED, DWRITE_FACTORY_TYPE_SHARED}) {
+        const std::vector<Result> alone = Work(type);
+        std::vector<Result> first;
+        std::vector<Result> second;
+        std::thread a([&] { first = Work(type); });
+        std::thread b([&] { second = Work(type); });
+        a.join();
+        b.join();
+        EXPECT_TRUE(first == alone) << type;
+        EXPECT_TRUE(second == alone) << type;
+    }
 }

@@ -1,4 +1,4 @@
-// Decoding with jxrlib; this file and codecs/wmp/JxrEngine.cpp alone see jxrlib's headers. The
+// Decoding with jxrlib; this file and encoders/wmp/JxrEngine.cpp alone see jxrlib's headers. The
 // decoder is set up as jxrlib's own decoding tool sets it up for a full-size decode in the stored
 // pixel format: colour format, bit depth and unit size from the format's description, the whole
 // image as region and thumbnail, alpha decoded with the image when the format has it, and the

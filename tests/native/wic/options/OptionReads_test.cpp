@@ -4,7 +4,7 @@
 
 #include "native/wic/BitmapFrameEncodeOptionsFactory.h"
 #include "native/wic/BmpBitmapFrameEncodeOptions.h"
-#include "native/wic/JPegBitmapFrameEncodeOptions.h"
+#include "native/wic/JpegBitmapFrameEncodeOptions.h"
 #include "native/wic/PngBitmapFrameEncodeOptions.h"
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
 

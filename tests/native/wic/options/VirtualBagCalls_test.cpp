@@ -1,6 +1,6 @@
 // Setters and getters go through the object's own virtual WriteProperty and ReadProperty, never
 // straight to the bag: these objects hold no bag at all.
-#include "native/wic/JPegBitmapFrameEncodeOptions.h"
+#include "native/wic/JpegBitmapFrameEncodeOptions.h"
 #include "native/wic/TiffBitmapFrameEncodeOptions.h"
 
 #include "support/ComFailure.h"

@@ -1,7 +1,7 @@
 // A ByteSink into memory that can be made to fail once a number of bytes has arrived.
 #pragma once
 
-#include <wic/codecs/ContainerCodec.h>
+#include <wic/encoders/ContainerCodec.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Frames built by hand for the container writers: a deterministic pattern in a chosen format.
 #pragma once
 
-#include <wic/codecs/ContainerCodec.h>
+#include <wic/encoders/ContainerCodec.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,147 @@
+// Failures of the render context and of its creation, with their exact messages.
+#include "support/DrawingTest.h"
+#include "support/ManagedFailure.h"
+
+#include <standin/Diagnostics.h>
+
+#include <System/IndexOutOfRangeException.h>
+#include <System/InvalidOperationException.h>
+#include <System/NullReferenceException.h>
+#include <System/Windows/Media/PixelFormats.h>
+
+using namespace DrawingTesting;
+using System::InvalidOperationException;
+using Testing::ExpectManagedFailure;
+using PixelCode = D2D::Types::D2DPixelFormat::Code;
+using AlphaMode = D2D::Types::D2DPixelFormat::AlphaModeOption;
+
+namespace {
+
+constexpr auto NearestNeighbor = D2DRenderContext::BitmapInterpolationMode::NearestNeighbor;
+
+System::ref<System::array<std::uint8_t>> Bytes(std::int64_t count)
+{
+    return System::gcnew<System::array<std::uint8_t>>(count);
+}
+
+} // namespace
+
+TEST_F(DrawingTest, RenderingContextOverAGrayBitmapFailsWithTheFactoryText)
+{
+    const auto gray = context->CreateWICBitmap(System::gcnew<WIC::Types::BitmapProperties>(
+        8u, 8u, WIC::Types::PixelFormat::Format(WIC::Types::PixelFormat::Key::Format8bppGray)));
+    ExpectManagedFailure<InvalidOperationException>(
+        [&] { context->CreateRenderingContext(gray, System::gcnew<D2D::Types::D2DRenderTargetProperties>()); },
+        u"D2DGraphicsContext::CreateRenderingContext(WICBitmap) error: "
+        u"D2D::D2DFactory::CreateWicBitmapRenderTarget failedError code = 0x88982f80");
+    gray->Dispose();
+}
+
+TEST_F(DrawingTest, PixelDataInStraightAlphaFailsWithTheBitmapText)
+{
+    target->BeginDraw();
+    ExpectManagedFailure<InvalidOperationException>(
+        [&] {
+            target->DrawPixelData(Bytes(16), 8, {2, 2}, D2DRectangleF(0, 0, 10, 10),
+                                  System::gcnew<D2D::Types::D2DPixelFormat>(PixelCode::B8G8R8A8_UNORM, AlphaMode::Straight),
+                                  1.0f, NearestNeighbor);
+        },
+        u"D2DRenderContext::DrawPixelData error: D2D1RenderTarget::CreateBitmap failedError code = 0x88982f80");
+    EXPECT_TRUE(target->EndDraw());
+}
+
+struct ShortBuffer {
+    const char* name;
+    std::int64_t bytes;
+    std::int32_t stride;
+    const char16_t* reason;
+};
+
+class PixelDataLimits : public DrawingTest, public testing::WithParamInterface<ShortBuffer> {};
+
+// Each would read past the caller's array (a 2 x 2 image of 4-byte pixels): the copy is refused
+// before anything is read or drawn.
+TEST_P(PixelDataLimits, AreRefusedWithTheDrawPixelDataPrefix)
+{
+    Draw([&] {
+        ExpectManagedFailure<InvalidOperationException>(
+            [&] {
+                target->DrawPixelData(Bytes(GetParam().bytes), GetParam().stride, {2, 2},
+                                      D2DRectangleF(0, 0, 100, 100), System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f,
+                                      NearestNeighbor);
+            },
+            std::u16string(u"D2DRenderContext::DrawPixelData error: D2D::PixelDataRenderer::Draw - ") +
+                GetParam().reason);
+    });
+    EXPECT_EQ(InkedArea(Locked()), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheBuffer, PixelDataLimits,
+    testing::Values(ShortBuffer{"HalfTheRows", 8, 8, u"buffer of 8 bytes is shorter than the 16 bytes the copy reads"},
+                    ShortBuffer{"OneByteShort", 15, 8, u"buffer of 15 bytes is shorter than the 16 bytes the copy reads"},
+                    ShortBuffer{"StrideBelowARow", 16, 4, u"stride of 4 bytes is smaller than a row of 8 bytes"},
+                    // The signed stride reaches the native layer as an unsigned one.
+                    ShortBuffer{"NegativeStride", 16, -8,
+                                u"buffer of 16 bytes is shorter than the 4294967296 bytes the copy reads"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(DrawingTest, TheLastRowNeedsNoPadding)
+{
+    // Two opaque black pixels, one a row, rows 8 bytes apart: 12 bytes are all the copy reads.
+    const auto pixels = Bytes(12);
+    pixels[3] = 255;
+    pixels[11] = 255;
+    Draw([&] {
+        target->DrawPixelData(pixels, 8, {1, 2}, D2DRectangleF(0, 0, 10, 10),
+                              System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f, NearestNeighbor);
+    });
+    EXPECT_NEAR(InkedArea(Locked()), 100, 1);
+}
+
+TEST_F(DrawingTest, AnEmptyPixelBufferRaisesIndexOutOfRange)
+{
+    target->BeginDraw();
+    EXPECT_THROW(target->DrawPixelData(Bytes(0), 8, {2, 2}, D2DRectangleF(0, 0, 10, 10),
+                                       System::gcnew<D2D::Types::D2DPixelFormat>(), 1.0f, NearestNeighbor),
+                 System::IndexOutOfRangeException);
+    EXPECT_TRUE(target->EndDraw());
+}
+
+TEST_F(DrawingTest, AFailedCombineReachesClipCircleWithTheNativeText)
+{
+    Draw([&] {
+        StandIn::Diagnostics::FailNext("ID2D1Geometry::CombineWithGeometry", E_FAIL);
+        ExpectManagedFailure<InvalidOperationException>(
+            [&] { target->ClipCircle({{100, 100}, 40}, D2DRectangleF(20, 20, 180, 180), black); },
+            u"D2DRenderContext::ClipCircle error: "
+            u"D2D::Geometry_Base<TGeometryInterface>::CombineWithGeomtry failedError code = 0x80004005");
+        StandIn::Diagnostics::ClearFaults();
+    });
+    EXPECT_EQ(InkedArea(Locked()), 0.0);
+}
+
+TEST_F(DrawingTest, SupportsPixelFormatComparesCodeAndAlphaMode)
+{
+    EXPECT_TRUE(target->SupportsPixelFormat(System::Windows::Media::PixelFormats::Pbgra32));
+    EXPECT_FALSE(target->SupportsPixelFormat(System::Windows::Media::PixelFormats::Bgra32));
+}
+
+TEST_F(DrawingTest, AfterDisposeDrawingRaisesNullReferenceAndAnIdleEndDrawIsFalse)
+{
+    const auto style = Style();
+    target->Dispose();
+    EXPECT_THROW(target->DrawLine(D2DLine2F({0, 0}, {10, 10}), black, style, 1.0f), System::NullReferenceException);
+    EXPECT_FALSE(target->EndDraw());
+    EXPECT_FALSE(target->Flush());
+    target->Dispose();
+}
+
+TEST_F(DrawingTest, ANullBrushRaisesNullReferenceUntranslated)
+{
+    const auto style = Style();
+    target->BeginDraw();
+    EXPECT_THROW(target->DrawLine(D2DLine2F({0, 0}, {10, 10}), nullptr, style, 1.0f), System::NullReferenceException);
+    EXPECT_THROW(target->ClipCircle({{5, 5}, 2}, D2DRectangleF(0, 0, 10, 10), nullptr), System::NullReferenceException);
+    EXPECT_TRUE(target->EndDraw());
+}
