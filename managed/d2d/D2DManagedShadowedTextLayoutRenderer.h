@@ -25,11 +25,11 @@ public:
     // Internal: used by the library itself, not part of the public API.
 
     // Takes over both brushes and the native renderer.
-    D2DManagedShadowedTextLayoutRenderer(System::ref<D2DSolidColorBrush> brush,
-                                         System::ref<DirectWrite::Types::TextFormatProperties> formatProperties,
-                                         System::ref<DirectWrite::Types::TextLayoutProperties> textLayoutProperties,
-                                         System::ref<D2DSolidColorBrush> shadowBrush, Types::D2DVector2F shadowOffset,
-                                         std::unique_ptr<Implementation::D2D::ShadowedTextLayoutRenderer> pImplementation);
+    D2DManagedShadowedTextLayoutRenderer(
+        System::ref<D2DSolidColorBrush> brush, System::ref<DirectWrite::Types::TextFormatProperties> formatProperties,
+        System::ref<DirectWrite::Types::TextLayoutProperties> textLayoutProperties,
+        System::ref<D2DSolidColorBrush> shadowBrush, Types::D2DVector2F shadowOffset,
+        std::unique_ptr<Implementation::D2D::ShadowedTextLayoutRenderer> pImplementation);
     ~D2DManagedShadowedTextLayoutRenderer() override;
 
 protected:

@@ -9,8 +9,9 @@
 
 namespace Nimbrel::Core::Graphics::DirectX::D2D::TextLines {
 
-void Draw(Implementation::D2D::ID2DTextLayoutRenderer& renderer, const System::ref<System::array<System::String>>& textLines,
-          Types::D2DPoint2F origin, Types::D2DVector2F correctionFactor)
+void Draw(Implementation::D2D::ID2DTextLayoutRenderer& renderer,
+          const System::ref<System::array<System::String>>& textLines, Types::D2DPoint2F origin,
+          Types::D2DVector2F correctionFactor)
 {
     renderer.setCorrection({correctionFactor.get_X(), correctionFactor.get_Y()});
     std::list<std::wstring> lines;

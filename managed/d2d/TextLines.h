@@ -16,7 +16,8 @@ namespace Nimbrel::Core::Graphics::DirectX::D2D::TextLines {
 
 // Sets the correction, converts the lines (a null or empty element gives an empty line) and draws
 // them from the origin. NullReferenceException for null lines, before anything is drawn.
-void Draw(Implementation::D2D::ID2DTextLayoutRenderer& renderer, const System::ref<System::array<System::String>>& textLines,
-          Types::D2DPoint2F origin, Types::D2DVector2F correctionFactor);
+void Draw(Implementation::D2D::ID2DTextLayoutRenderer& renderer,
+          const System::ref<System::array<System::String>>& textLines, Types::D2DPoint2F origin,
+          Types::D2DVector2F correctionFactor);
 
 } // namespace Nimbrel::Core::Graphics::DirectX::D2D::TextLines

@@ -56,7 +56,8 @@ public:
                     const COM::Interface<ID2D1Brush>& brush);
 
 protected:
-    using LineDrawing = std::function<void(const DirectWrite::TextLayout& layout, const Math::Point2D<float>& position)>;
+    using LineDrawing =
+        std::function<void(const DirectWrite::TextLayout& layout, const Math::Point2D<float>& position)>;
 
     // Lays each line out in the stored layout properties and the held format and hands it to
     // drawLine at its place: x from the origin moved by the correction times the line's width, y

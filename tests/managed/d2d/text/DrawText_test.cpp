@@ -51,7 +51,8 @@ TEST_F(TextTest, UpwardLinesAndARaisedFirstLineStandAtWholeStepsFromTheCorrected
     Draw([&] { target->DrawText(MakeLines({u"H", u"H"}), Sans(), up, black, {20, 150}, {0, -1}); });
     const RgbaImage image = Locked();
     const Box first = InkedBoxOfRows(image, static_cast<std::uint32_t>(150 - h), 150);
-    const Box second = InkedBoxOfRows(image, static_cast<std::uint32_t>(150 - 2 * h), static_cast<std::uint32_t>(150 - h));
+    const Box second =
+        InkedBoxOfRows(image, static_cast<std::uint32_t>(150 - 2 * h), static_cast<std::uint32_t>(150 - h));
     ASSERT_NE(first, Box{});
     ASSERT_NE(second, Box{});
     EXPECT_NEAR(static_cast<double>(first.top) - second.top, h, 1.0);

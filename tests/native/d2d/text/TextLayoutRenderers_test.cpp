@@ -120,7 +120,8 @@ DWRITE_TEXT_METRICS Metrics(float width, float height)
 
 TEST_F(NativeTextRenderers, FormatPropertiesMakeANewFormatAndApplySixSettingsInOrder)
 {
-    EXPECT_CALL(platformDWrite, CreateTextFormat(_, _, _, _, _, _, _, _)).WillOnce(Testing::Deliver<7>(&platformFormat));
+    EXPECT_CALL(platformDWrite, CreateTextFormat(_, _, _, _, _, _, _, _))
+        .WillOnce(Testing::Deliver<7>(&platformFormat));
     {
         InSequence order;
         EXPECT_CALL(platformFormat, SetFlowDirection(DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP)).WillOnce(Return(S_OK));
@@ -138,7 +139,8 @@ TEST_F(NativeTextRenderers, FormatPropertiesMakeANewFormatAndApplySixSettingsInO
 
 TEST_F(NativeTextRenderers, ASettingRefusedInTheConstructorGivesEverythingBack)
 {
-    EXPECT_CALL(platformDWrite, CreateTextFormat(_, _, _, _, _, _, _, _)).WillOnce(Testing::Deliver<7>(&platformFormat));
+    EXPECT_CALL(platformDWrite, CreateTextFormat(_, _, _, _, _, _, _, _))
+        .WillOnce(Testing::Deliver<7>(&platformFormat));
     EXPECT_CALL(platformFormat, SetFlowDirection(_)).WillOnce(Return(S_OK));
     EXPECT_CALL(platformFormat, SetLineSpacing(_, _, _)).WillOnce(Return(Refused));
     const long targetReferences = platformTarget.references;

@@ -163,8 +163,9 @@ TEST_F(TextPlacement, EachLineStandsWhereThePlatformDrawsItFromTheFirstLinesHeig
          TextLayoutProperties::Down,
          [](const auto& m) {
              const float h = m[0].height;
-             return std::vector<D2D1_POINT_2F>{
-                 {120 - 0.5F * m[0].width, 20}, {120 - 0.5F * m[1].width, 20 + h}, {120 - 0.5F * m[2].width, 20 + 2 * h}};
+             return std::vector<D2D1_POINT_2F>{{120 - 0.5F * m[0].width, 20},
+                                               {120 - 0.5F * m[1].width, 20 + h},
+                                               {120 - 0.5F * m[2].width, 20 + 2 * h}};
          }},
         {"correction y applied once", {L"Hx", L"Hy", L"Hz"}, {20, 80}, {0, -1}, TextLayoutProperties::Down,
          [](const auto& m) {
