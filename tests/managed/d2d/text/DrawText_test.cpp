@@ -159,3 +159,14 @@ TEST_F(TextTest, NullArgumentsAreRefusedBeforeAnythingIsDrawn)
     }
     grey->Dispose();
 }
+
+TEST_F(TextTest, UnderlineAndStrikethroughOfTheLayoutRecordAreNotApplied)
+{
+    const auto lines = MakeLines({u"Plain"});
+    const RgbaImage plain = DrawnText(lines, {20, 20});
+    auto decorated = Layout();
+    decorated->set_HasUnderline(true);
+    decorated->set_HasStrikeThrough(true);
+    Draw([&] { target->DrawText(lines, Sans(), decorated, black, {20, 20}, {}); });
+    EXPECT_EQ(Locked().rgba, plain.rgba);
+}
