@@ -6,6 +6,7 @@
 
 #include <System/InvalidOperationException.h>
 #include <System/NullReferenceException.h>
+#include <standin/Diagnostics.h>
 
 #include <functional>
 #include <vector>
@@ -118,11 +119,13 @@ TEST_F(TextTest, AFormatTheFactoryRefusesFailsUnderEachOperationsPrefix)
          [&] { target->CreateD2DShadowedTextLayoutRenderer(black, grey, {}, Sans(0), Layout()); }},
     };
     target->BeginDraw();
+    const std::size_t live = StandIn::Diagnostics::LiveObjects();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
         Testing::ExpectManagedFailure<System::InvalidOperationException>(
             c.call, System::String::FromUtf8(c.prefix) +
                         u"DirectWrite::DirectWriteFactory_Base::CreateTextFormat failedError code = 0x80070057");
+        EXPECT_EQ(StandIn::Diagnostics::LiveObjects(), live) << "the renderer's references are given back at once";
     }
     EXPECT_TRUE(target->EndDraw());
     // A renderer that could not be made leaves its brushes with the caller.
