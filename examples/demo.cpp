@@ -1,5 +1,5 @@
-// Demo: makes a bitmap, draws a sample scene into it through the render context and writes the
-// scene in every container into the output folder (default out/).
+// Demo: makes a bitmap, draws a sample scene and text into it through the render context and writes
+// the scene in every container into the output folder (default out/).
 #include <Nimbrel.Core.Graphics.DirectX.h>
 
 #include <cmath>
@@ -15,11 +15,14 @@ using ImageType = WIC::Types::BitmapEncodingOptions::ImageTypeOption;
 using CapStyle = D2DStrokeStyleProperties::CapStyle;
 using DashStyle = D2DStrokeStyleProperties::DashStyleType;
 using Code = D2DColor::Code;
+using DirectWrite::Types::TextFormatProperties;
+using DirectWrite::Types::TextLayoutProperties;
+using Lines = System::array<System::String>;
 
 namespace {
 
 constexpr std::uint32_t Width = 480;
-constexpr std::uint32_t Height = 320;
+constexpr std::uint32_t Height = 440;
 
 class Scene {
 public:
@@ -38,6 +41,7 @@ public:
         Clips();
         PixelData();
         Transformed();
+        Text();
         m_target->EndDraw();
     }
 
@@ -157,6 +161,28 @@ private:
             m_target->DrawRectangle(D2DRectangleF(360, 230, 420, 290), ink, flat, 1.5f);
         }
         m_target->set_TransformMatrix(System::Windows::Media::Matrix());
+    }
+
+    // A title in shadowed text centred on the scene, and a paragraph of plain lines drawn by a
+    // long-lived text renderer, which takes over its brush.
+    void Text()
+    {
+        const auto title = System::gcnew<TextFormatProperties>(
+            u"DejaVu Sans", u"en-us", 26.0f, TextFormatProperties::FontWeightOption::Bold,
+            TextFormatProperties::FontStyleOption::Normal, TextFormatProperties::FontStretchOption::Normal);
+        m_target->DrawShadowedText(System::gcnew<Lines>(std::initializer_list<System::String>{u"Nimbrel Graphics"}),
+                                   title, System::gcnew<TextLayoutProperties>(460.0f, 40.0f), Brush(Code::DarkSlateBlue),
+                                   Brush(Code::LightSteelBlue), {2, 2}, {240, 328}, {-0.5f, 0});
+        const auto body = System::gcnew<TextFormatProperties>(u"DejaVu Sans", u"en-us", 13.0f);
+        const auto paragraph = m_target->CreateD2DNormalTextLayoutRenderer(
+            Brush(Code::DimGray), body, System::gcnew<TextLayoutProperties>(440.0f, 30.0f));
+        paragraph->DrawTextLines(System::gcnew<Lines>(std::initializer_list<System::String>{
+                                     u"Everything above was drawn through the render context: strokes",
+                                     u"with caps and dashes, arcs, shape clips, pixel data, a transform.",
+                                     u"Each of these lines is one text layout, stacked by the height of",
+                                     u"the first and drawn by a long-lived text renderer."}),
+                                 {20, 370}, {});
+        paragraph->Dispose();
     }
 
     System::ref<D2DGraphicsContext> m_context;

@@ -2,17 +2,23 @@
 
 #include "d2d/Disposal.h"
 #include "d2d/NativeShapes.h"
+#include "d2d/TextLines.h"
 #include "utility/TranslateFailures.h"
 
 #include "native/d2d/D2DFactory.h"
 #include "native/d2d/GraphicsRenderer.h"
 #include "native/d2d/PixelDataRenderer.h"
+#include "native/d2d/ShadowedTextLayoutRenderer.h"
+#include "native/d2d/TextLayoutRenderer.h"
 #include "native/d2d/math/Matrix.h"
 #include "native/d2d/math/Size2D.h"
 #include "native/d2d/rendertargets/RenderTarget.h"
 #include "native/d2d/resources/IBrush.h"
 #include "native/d2d/resources/Layer.h"
 #include "native/d2d/resources/StrokeStyle.h"
+#include "native/directwrite/DirectWriteFactory.h"
+#include "native/directwrite/TextFormatProperties.h"
+#include "native/directwrite/TextLayoutProperties.h"
 
 #include <System/GC.h>
 #include <System/InvalidOperationException.h>
@@ -28,10 +34,16 @@ using D2D::NativeShapes::ToNative;
 using D2D::Types::D2DMatrix3x2F;
 using Implementation::D2D::GraphicsRenderer;
 using Implementation::D2D::PixelDataRenderer;
+using Implementation::D2D::ShadowedTextLayoutRenderer;
+using Implementation::D2D::TextLayoutRenderer;
 using Implementation::D2D::Math::Matrix;
 using Implementation::D2D::Math::Size2D;
 using Implementation::D2D::RenderTargets::RenderTarget;
 using ResolutionDPI = D2D::Types::D2DRenderTargetProperties::ResolutionDPI;
+using TextFormatProperties = DirectWrite::Types::TextFormatProperties;
+using TextLayoutProperties = DirectWrite::Types::TextLayoutProperties;
+using NativeTextFormatProperties = Implementation::DirectWrite::TextFormatProperties;
+using NativeTextLayoutProperties = Implementation::DirectWrite::TextLayoutProperties;
 
 namespace {
 
@@ -223,6 +235,86 @@ System::ref<D2D::D2DLayer> D2DRenderContext::CreateLayer(const System::Windows::
 {
     return CreateLayer(
         D2D::Types::D2DSize2F(static_cast<float>(size.get_Width()), static_cast<float>(size.get_Height())));
+}
+
+System::ref<D2D::D2DManagedNormalTextLayoutRenderer>
+D2DRenderContext::CreateD2DNormalTextLayoutRenderer(System::ref<D2D::D2DSolidColorBrush> brush,
+                                                    System::ref<TextFormatProperties> textFormat,
+                                                    System::ref<TextLayoutProperties> textLayout)
+{
+    return Utility::TranslateFailures(u"D2DRenderContext::CreateD2DNormalTextLayoutRenderer error: ", [&] {
+        NativeTextLayoutProperties layout;
+        textLayout->SetNativeLayoutProperties(layout);
+        const auto brushInterface = brush->get_InternalInterface().ComInterface();
+        auto renderer = std::make_unique<TextLayoutRenderer>(m_graphicsContext->get_D2DFactoryHandle(), Target(),
+                                                             brushInterface,
+                                                             m_graphicsContext->get_DirectWriteFactoryHandle());
+        renderer->setLayoutProperties(layout);
+        return System::gcnew<D2D::D2DManagedNormalTextLayoutRenderer>(brush, textFormat, textLayout,
+                                                                      std::move(renderer));
+    });
+}
+
+System::ref<D2D::D2DManagedShadowedTextLayoutRenderer>
+D2DRenderContext::CreateD2DShadowedTextLayoutRenderer(System::ref<D2D::D2DSolidColorBrush> brush,
+                                                      System::ref<D2D::D2DSolidColorBrush> shadowBrush,
+                                                      D2D::Types::D2DVector2F shadowOffset,
+                                                      System::ref<TextFormatProperties> textFormat,
+                                                      System::ref<TextLayoutProperties> textLayout)
+{
+    return Utility::TranslateFailures(u"D2DRenderContext::CreateD2DShadowedTextLayoutRenderer error: ", [&] {
+        NativeTextLayoutProperties layout;
+        textLayout->SetNativeLayoutProperties(layout);
+        const auto shadowInterface = shadowBrush->get_InternalInterface().ComInterface();
+        const auto brushInterface = brush->get_InternalInterface().ComInterface();
+        auto renderer = std::make_unique<ShadowedTextLayoutRenderer>(
+            m_graphicsContext->get_D2DFactoryHandle(), Target(), brushInterface, shadowInterface,
+            Implementation::D2D::Math::Vector2D<float>(shadowOffset.get_X(), shadowOffset.get_Y()),
+            m_graphicsContext->get_DirectWriteFactoryHandle());
+        renderer->setLayoutProperties(layout);
+        return System::gcnew<D2D::D2DManagedShadowedTextLayoutRenderer>(brush, textFormat, textLayout, shadowBrush,
+                                                                        shadowOffset, std::move(renderer));
+    });
+}
+
+void D2DRenderContext::DrawText(System::ref<System::array<System::String>> textLines,
+                                System::ref<TextFormatProperties> textFormat,
+                                System::ref<TextLayoutProperties> textLayout, System::ref<D2D::ID2DBrush> textBrush,
+                                D2D::Types::D2DPoint2F origin, D2D::Types::D2DVector2F correctionFactor)
+{
+    Utility::TranslateFailures(u"D2DRenderContext::DrawText error: ", [&] {
+        NativeTextFormatProperties format;
+        textFormat->SetNativeFormatProperties(format);
+        NativeTextLayoutProperties layout;
+        textLayout->SetNativeLayoutProperties(layout);
+        const auto brushInterface = textBrush->get_InternalInterface().ComInterface();
+        TextLayoutRenderer renderer(m_graphicsContext->get_D2DFactoryHandle(), Target(), brushInterface,
+                                    m_graphicsContext->get_DirectWriteFactoryHandle(), format, layout);
+        D2D::TextLines::Draw(renderer, textLines, origin, correctionFactor);
+    });
+}
+
+void D2DRenderContext::DrawShadowedText(System::ref<System::array<System::String>> textLines,
+                                        System::ref<TextFormatProperties> textFormat,
+                                        System::ref<TextLayoutProperties> textLayout,
+                                        System::ref<D2D::ID2DBrush> textBrush,
+                                        System::ref<D2D::ID2DBrush> shadowTextBrush,
+                                        D2D::Types::D2DVector2F shadowOffset, D2D::Types::D2DPoint2F origin,
+                                        D2D::Types::D2DVector2F correctionFactor)
+{
+    Utility::TranslateFailures(u"D2DRenderContext::DrawShadowedText error: ", [&] {
+        NativeTextFormatProperties format;
+        textFormat->SetNativeFormatProperties(format);
+        NativeTextLayoutProperties layout;
+        textLayout->SetNativeLayoutProperties(layout);
+        const auto shadowInterface = shadowTextBrush->get_InternalInterface().ComInterface();
+        const auto brushInterface = textBrush->get_InternalInterface().ComInterface();
+        ShadowedTextLayoutRenderer renderer(
+            m_graphicsContext->get_D2DFactoryHandle(), Target(), brushInterface, shadowInterface,
+            Implementation::D2D::Math::Vector2D<float>(shadowOffset.get_X(), shadowOffset.get_Y()),
+            m_graphicsContext->get_DirectWriteFactoryHandle(), format, layout);
+        D2D::TextLines::Draw(renderer, textLines, origin, correctionFactor);
+    });
 }
 
 System::ref<D2D::D2DManagedGraphicsRenderer>

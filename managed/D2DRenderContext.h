@@ -5,6 +5,8 @@
 #include "ID2DGraphicsContext.h"
 #include "d2d/D2DLayer.h"
 #include "d2d/D2DManagedGraphicsRenderer.h"
+#include "d2d/D2DManagedNormalTextLayoutRenderer.h"
+#include "d2d/D2DManagedShadowedTextLayoutRenderer.h"
 #include "d2d/D2DSolidColorBrush.h"
 #include "d2d/D2DStrokeStyle.h"
 #include "d2d/ID2DBrush.h"
@@ -21,11 +23,15 @@
 #include "d2d/types/D2DSize2F.h"
 #include "d2d/types/D2DSize2U.h"
 #include "d2d/types/D2DSolidColorBrushProperties.h"
+#include "d2d/types/D2DVector2F.h"
+#include "directwrite/types/TextFormatProperties.h"
+#include "directwrite/types/TextLayoutProperties.h"
 #include "utility/NativeHandle.h"
 
 #include <System/Collections/Generic/List.h>
 #include <System/IDisposable.h>
 #include <System/Object.h>
+#include <System/String.h>
 #include <System/Windows/Media/Matrix.h>
 #include <System/Windows/Media/PixelFormat.h>
 #include <System/Windows/Size.h>
@@ -110,6 +116,36 @@ public:
     virtual System::ref<D2D::D2DLayer> CreateLayer();
     virtual System::ref<D2D::D2DLayer> CreateLayer(D2D::Types::D2DSize2F size);
     virtual System::ref<D2D::D2DLayer> CreateLayer(const System::Windows::Size& size);
+
+    // Long-lived text renderers that take over their brushes; the text format is made from textFormat
+    // (none while it is null). Failures: InvalidOperationException
+    // "D2DRenderContext::CreateD2DNormalTextLayoutRenderer error: ..." (resp. Shadowed).
+    virtual System::ref<D2D::D2DManagedNormalTextLayoutRenderer>
+    CreateD2DNormalTextLayoutRenderer(System::ref<D2D::D2DSolidColorBrush> brush,
+                                      System::ref<DirectWrite::Types::TextFormatProperties> textFormat,
+                                      System::ref<DirectWrite::Types::TextLayoutProperties> textLayout);
+    virtual System::ref<D2D::D2DManagedShadowedTextLayoutRenderer>
+    CreateD2DShadowedTextLayoutRenderer(System::ref<D2D::D2DSolidColorBrush> brush,
+                                        System::ref<D2D::D2DSolidColorBrush> shadowBrush,
+                                        D2D::Types::D2DVector2F shadowOffset,
+                                        System::ref<DirectWrite::Types::TextFormatProperties> textFormat,
+                                        System::ref<DirectWrite::Types::TextLayoutProperties> textLayout);
+    // Each element of textLines one layout, stacked from the origin moved by the correction factor
+    // times the line's width (x) and the first line's height (y); a new text format for every call.
+    // Failures: InvalidOperationException "D2DRenderContext::DrawText error: ...".
+    virtual void DrawText(System::ref<System::array<System::String>> textLines,
+                          System::ref<DirectWrite::Types::TextFormatProperties> textFormat,
+                          System::ref<DirectWrite::Types::TextLayoutProperties> textLayout,
+                          System::ref<D2D::ID2DBrush> textBrush, D2D::Types::D2DPoint2F origin,
+                          D2D::Types::D2DVector2F correctionFactor);
+    // The same, each line drawn over its shadow in the shadow brush at the offset.
+    // Failures: InvalidOperationException "D2DRenderContext::DrawShadowedText error: ...".
+    virtual void DrawShadowedText(System::ref<System::array<System::String>> textLines,
+                                  System::ref<DirectWrite::Types::TextFormatProperties> textFormat,
+                                  System::ref<DirectWrite::Types::TextLayoutProperties> textLayout,
+                                  System::ref<D2D::ID2DBrush> textBrush, System::ref<D2D::ID2DBrush> shadowTextBrush,
+                                  D2D::Types::D2DVector2F shadowOffset, D2D::Types::D2DPoint2F origin,
+                                  D2D::Types::D2DVector2F correctionFactor);
 
     // A long-lived renderer with stroke width 0 that takes over the brush and the stroke style.
     virtual System::ref<D2D::D2DManagedGraphicsRenderer>
