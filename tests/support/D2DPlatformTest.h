@@ -10,11 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <vector>
 
 namespace Testing {
 
 using StandIn::Reference;
+
+constexpr double Pi = std::numbers::pi;
+
+// Edge pixels of curves are sampled and quantised to 8 bits: a curved outline's area comes within
+// a few tenths of a percent.
+inline double CurveTolerance(double area) { return 1 + area * 0.003; }
 
 // The pixels of a 32-bit bitmap, read back through CopyPixels.
 struct Picture {
@@ -77,5 +84,13 @@ private:
 
 // The two imaging formats a render target draws into.
 inline const GUID* const TargetFormats[] = {&GUID_WICPixelFormat32bppPBGRA, &GUID_WICPixelFormat32bppBGR};
+
+// The fixture of the tests that run once in each of the TargetFormats.
+class D2DFormatTest : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+protected:
+    using D2DPlatformTest::Open;
+    // A canvas in the format the test runs in.
+    Canvas Open(UINT width = 200, UINT height = 200) const { return Open(*GetParam(), width, height); }
+};
 
 } // namespace Testing

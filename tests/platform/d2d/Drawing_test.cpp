@@ -2,22 +2,13 @@
 #include <support/D2DPlatformTest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using namespace Testing;
 
-constexpr double Pi = std::numbers::pi;
-
-// Edge pixels of curves are sampled and quantised to 8 bits: a curved outline's area comes within
-// a few tenths of a percent.
-double CurveTolerance(double area) { return 1 + area * 0.003; }
-
-class Drawing : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class Drawing : public D2DFormatTest {
 protected:
-    Canvas Open() const { return D2DPlatformTest::Open(*GetParam()); }
-
     // The coverage of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
     double LineCoverage(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
     {

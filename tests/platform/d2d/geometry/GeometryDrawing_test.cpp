@@ -3,20 +3,13 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace {
 
 using namespace Testing;
 
-constexpr double Pi = std::numbers::pi;
-
-double CurveTolerance(double area) { return 1 + area * 0.003; }
-
-class GeometryDrawing : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class GeometryDrawing : public D2DFormatTest {
 protected:
-    Canvas Open() const { return D2DPlatformTest::Open(*GetParam()); }
-
     template <class Write>
     Reference<ID2D1PathGeometry> Path(Write&& write) const
     {
