@@ -267,11 +267,7 @@ TEST_F(NativeGeometry, EachOperationThrowsItsTextWithTheCodeAfterReleasingItsCop
 
 TEST_F(NativeGeometry, ComInterfaceIsACountedCopy)
 {
-    {
-        const Interface<ID2D1Geometry> held = geometry.ComInterface();
-        EXPECT_EQ(held.get(), static_cast<ID2D1Geometry*>(&platform));
-        EXPECT_EQ(platform.references, 2);
-    }
+    Testing::ExpectCountedCopy([this] { return geometry.ComInterface(); }, platform);
 }
 
 TEST(GeometryGroupSources, AnEmptyGroupAsksWithACountOfZero)
