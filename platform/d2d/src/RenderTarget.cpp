@@ -32,6 +32,14 @@ cairo_antialias_t ToCairo(D2D1_ANTIALIAS_MODE mode) noexcept
     return antialiasModes[mode == D2D1_ANTIALIAS_MODE_ALIASED ? 1 : 0];
 }
 
+// Cairo's fill rule for each Direct2D fill mode, in Direct2D's order.
+constexpr cairo_fill_rule_t fillRules[] = {CAIRO_FILL_RULE_EVEN_ODD, CAIRO_FILL_RULE_WINDING};
+
+cairo_fill_rule_t ToCairo(D2D1_FILL_MODE mode) noexcept
+{
+    return fillRules[mode == D2D1_FILL_MODE_WINDING ? 1 : 0];
+}
+
 // The failure a Cairo context reached.
 HRESULT FromCairo(cairo_status_t status) noexcept
 {
@@ -594,8 +602,7 @@ void RenderTarget<Interface>::ComposeLayer(cairo_t* cr, Pushed& pushed)
         cairo_set_matrix(cr, &device);
         cairo_new_path(cr);
         pushed.geometricMask->AppendFillPath(cr);
-        cairo_set_fill_rule(cr, pushed.geometricMask->FillMode() == D2D1_FILL_MODE_WINDING ? CAIRO_FILL_RULE_WINDING
-                                                                                          : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_fill_rule(cr, ToCairo(pushed.geometricMask->FillMode()));
         cairo_set_antialias(cr, ToCairo(pushed.parameters.maskAntialiasMode));
         cairo_clip(cr);
     }
@@ -749,8 +756,7 @@ void RenderTarget<Interface>::FillGeometry(ID2D1Geometry* geometry, ID2D1Brush* 
     Painting(brush, [&](cairo_t* cr) {
         cairo_new_path(cr);
         source->AppendFillPath(cr);
-        cairo_set_fill_rule(cr, source->FillMode() == D2D1_FILL_MODE_WINDING ? CAIRO_FILL_RULE_WINDING
-                                                                             : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_fill_rule(cr, ToCairo(source->FillMode()));
         if (mask == nullptr) {
             cairo_fill(cr);
             return;
