@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -22,6 +23,19 @@ constexpr double Pi = std::numbers::pi;
 // Edge pixels of curves are sampled and quantised to 8 bits: a curved outline's area comes within
 // a few tenths of a percent.
 inline double CurveTolerance(double area) { return 1 + area * 0.003; }
+
+// A path of the factory written by `write` into its open sink and closed; every step must succeed.
+template <class Write>
+Reference<ID2D1PathGeometry> WritePath(ID2D1Factory* factory, Write&& write)
+{
+    Reference<ID2D1PathGeometry> path;
+    EXPECT_EQ(factory->CreatePathGeometry(path.Receive()), S_OK);
+    Reference<ID2D1GeometrySink> sink;
+    EXPECT_EQ(path->Open(sink.Receive()), S_OK);
+    write(sink.get());
+    EXPECT_EQ(sink->Close(), S_OK);
+    return path;
+}
 
 // The pixels of a 32-bit bitmap, read back through CopyPixels.
 struct Picture {
@@ -76,6 +90,11 @@ protected:
     Reference<ID2D1StrokeStyle> MakeStyle(const D2D1_STROKE_STYLE_PROPERTIES& properties,
                                           const std::vector<FLOAT>& dashes = {}) const;
     Canvas Open(REFGUID format, UINT width = 200, UINT height = 200) const;
+    template <class Write>
+    Reference<ID2D1PathGeometry> Path(Write&& write) const
+    {
+        return WritePath(Direct2D(), std::forward<Write>(write));
+    }
 
 private:
     Reference<IWICImagingFactory> m_imaging;

@@ -10,18 +10,6 @@ using namespace Testing;
 
 class GeometryDrawing : public D2DFormatTest {
 protected:
-    template <class Write>
-    Reference<ID2D1PathGeometry> Path(Write&& write) const
-    {
-        Reference<ID2D1PathGeometry> path;
-        EXPECT_EQ(Direct2D()->CreatePathGeometry(path.Receive()), S_OK);
-        Reference<ID2D1GeometrySink> sink;
-        EXPECT_EQ(path->Open(sink.Receive()), S_OK);
-        write(sink.get());
-        EXPECT_EQ(sink->Close(), S_OK);
-        return path;
-    }
-
     // The clip of the shape renderer: the rectangle xor the shape, written with the winding rule.
     Reference<ID2D1PathGeometry> Clip(const D2D1_RECT_F& region, ID2D1Geometry* shape) const
     {
