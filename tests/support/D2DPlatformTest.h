@@ -110,6 +110,14 @@ protected:
     using D2DPlatformTest::Open;
     // A canvas in the format the test runs in.
     Canvas Open(UINT width = 200, UINT height = 200) const { return Open(*GetParam(), width, height); }
+    // The picture of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
+    Picture Line(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
+    {
+        Canvas canvas = Open();
+        const auto style = MakeStyle(properties, dashes);
+        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
+        return canvas.Finish();
+    }
 };
 
 } // namespace Testing

@@ -7,17 +7,7 @@ namespace {
 
 using namespace Testing;
 
-class Drawing : public D2DFormatTest {
-protected:
-    // The coverage of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
-    double LineCoverage(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
-    {
-        Canvas canvas = Open();
-        const auto style = MakeStyle(properties, dashes);
-        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
-        return canvas.Finish().Coverage();
-    }
-};
+class Drawing : public D2DFormatTest {};
 
 D2D1_STROKE_STYLE_PROPERTIES Caps(D2D1_CAP_STYLE cap)
 {
@@ -46,7 +36,7 @@ TEST_P(Drawing, CapsAddTheirAreaAtBothEnds)
         {D2D1_CAP_STYLE_TRIANGLE, 2 * 25},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(LineCoverage(Caps(c.cap)), 1000 + c.added, 2) << "cap " << c.cap;
+        EXPECT_NEAR(Line(Caps(c.cap)).Coverage(), 1000 + c.added, 2) << "cap " << c.cap;
 }
 
 TEST_P(Drawing, ADashedLineCoversItsDashFraction)
@@ -54,7 +44,7 @@ TEST_P(Drawing, ADashedLineCoversItsDashFraction)
     // Dashes of 2 and gaps of 2 widths: dashes at 0-20, 40-60 and 80-100.
     D2D1_STROKE_STYLE_PROPERTIES properties = Caps(D2D1_CAP_STYLE_FLAT);
     properties.dashStyle = D2D1_DASH_STYLE_DASH;
-    EXPECT_NEAR(LineCoverage(properties), 0.6 * 1000, 1);
+    EXPECT_NEAR(Line(properties).Coverage(), 0.6 * 1000, 1);
 }
 
 TEST_P(Drawing, ClearUnderAnAxisAlignedClipChangesOnlyTheClip)

@@ -9,15 +9,6 @@ using namespace Testing;
 
 class Strokes : public D2DFormatTest {
 protected:
-    // The picture of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
-    Picture Line(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
-    {
-        Canvas canvas = Open();
-        const auto style = MakeStyle(properties, dashes);
-        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
-        return canvas.Finish();
-    }
-
     // The coverage of a 20-wide stroke of the square (50, 50)-(150, 150) in the join and miter limit.
     double Square(D2D1_LINE_JOIN join, FLOAT miterLimit) const
     {
