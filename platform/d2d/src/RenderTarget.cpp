@@ -916,8 +916,8 @@ HRESULT RenderTarget<Interface>::CreateBitmapFromWicBitmap(IWICBitmapSource* wic
             return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
         const D2D1_BITMAP_PROPERTIES properties =
             bitmapProperties != nullptr ? *bitmapProperties : D2D1::BitmapProperties(*sourceFormat, 0.0f, 0.0f);
-        const BitmapFormat* format = FindBitmapFormat(properties.pixelFormat, *sourceFormat);
-        if (format == nullptr || !(format->pixelFormat == *sourceFormat))
+        const BitmapFormat* format = FindOwnFormat(properties.pixelFormat, *sourceFormat);
+        if (format == nullptr)
             return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
         FLOAT dpiX, dpiY;
         if (!ResolveDpi(properties.dpiX, properties.dpiY, dpiX, dpiY))
@@ -942,8 +942,8 @@ namespace {
 HRESULT SharedDescription(const D2D1_BITMAP_PROPERTIES* properties, D2D1_PIXEL_FORMAT shared, FLOAT sharedDpiX,
                           FLOAT sharedDpiY, const BitmapFormat*& format, FLOAT& dpiX, FLOAT& dpiY)
 {
-    format = FindBitmapFormat(properties != nullptr ? properties->pixelFormat : shared, shared);
-    if (format == nullptr || !(format->pixelFormat == shared))
+    format = FindOwnFormat(properties != nullptr ? properties->pixelFormat : shared, shared);
+    if (format == nullptr)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
     if (properties == nullptr) {
         dpiX = sharedDpiX;

@@ -27,8 +27,8 @@ HRESULT WicBitmapRenderTarget::Create(ID2D1Factory* factory, IWICBitmap* target,
     const std::optional<D2D1_PIXEL_FORMAT> bitmapFormat = TargetFormatOf(wicFormat);
     if (!bitmapFormat)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
-    const BitmapFormat* format = FindBitmapFormat(properties->pixelFormat, *bitmapFormat);
-    if (format == nullptr || !(format->pixelFormat == *bitmapFormat))
+    const BitmapFormat* format = FindOwnFormat(properties->pixelFormat, *bitmapFormat);
+    if (format == nullptr)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
     FLOAT dpiX, dpiY;
     if (!ResolveDpi(properties->dpiX, properties->dpiY, dpiX, dpiY))
