@@ -907,9 +907,7 @@ HRESULT RenderTarget<Interface>::CreateBitmapFromWicBitmap(IWICBitmapSource* wic
             return E_INVALIDARG;
         WICPixelFormatGUID wicFormat;
         UINT width = 0, height = 0;
-        if (const HRESULT hr = wicBitmapSource->GetPixelFormat(&wicFormat); FAILED(hr))
-            return hr;
-        if (const HRESULT hr = wicBitmapSource->GetSize(&width, &height); FAILED(hr))
+        if (const HRESULT hr = ReadFormatAndSize(wicBitmapSource, wicFormat, width, height); FAILED(hr))
             return hr;
         const std::optional<D2D1_PIXEL_FORMAT> sourceFormat = SourceFormatOf(wicFormat);
         if (!sourceFormat)
