@@ -14,6 +14,8 @@ public:
     static void CheckResult(HRESULT hr, const std::wstring& message);
     // The same for the wrappers' fixed texts; the message is only built when the call failed.
     static void CheckResult(HRESULT hr, const wchar_t* message);
+    // The narrow form: the com_runtime_error's what() is the message.
+    static void CheckResult(HRESULT hr, const char* message);
 
     // Calls a platform method that delivers a new object through the out pointer it is given
     // (call(&out) returns the HRESULT); a failure throws, the result adopts the delivered reference.

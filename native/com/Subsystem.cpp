@@ -1,6 +1,6 @@
 #include "Subsystem.h"
 
-#include "exceptions/com_runtime_error.h"
+#include "COMUtils.h"
 
 #include <objbase.h>
 
@@ -12,9 +12,7 @@ void Subsystem::Initialze(DWORD comInitFlags)
 {
     if (sm_initialized)
         return;
-    const HRESULT hr = CoInitializeEx(nullptr, comInitFlags);
-    if (hr < 0)
-        throw Exceptions::com_runtime_error(L"COMSubsystem::Initialize failed", hr);
+    COMUtils::CheckResult(CoInitializeEx(nullptr, comInitFlags), L"COMSubsystem::Initialize failed");
     sm_initialized = true;
 }
 

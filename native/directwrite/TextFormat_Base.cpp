@@ -1,23 +1,12 @@
 #include "TextFormat_Base.h"
 
+#include "SizedName.h"
+
 #include "native/com/COMUtils.h"
 
 namespace Implementation::DirectWrite {
 
 using COM::COMUtils;
-
-namespace {
-
-// A name the platform reports in two steps: its length, then its characters with room for the NUL.
-template <class ReadName>
-std::wstring ReadSizedName(UINT32 length, ReadName&& readName, const wchar_t* message)
-{
-    std::wstring name(length, L'\0');
-    COMUtils::CheckResult(readName(name.data(), length + 1), message);
-    return name;
-}
-
-} // namespace
 
 template <class T>
 TextFormat_Base<T>::TextFormat_Base(T* pInterface) noexcept : COM::ComObject<T>(pInterface)

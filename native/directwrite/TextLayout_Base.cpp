@@ -1,5 +1,7 @@
 #include "TextLayout_Base.h"
 
+#include "SizedName.h"
+
 #include "native/com/COMUtils.h"
 
 namespace Implementation::DirectWrite {
@@ -48,9 +50,10 @@ std::wstring ReadNameAt(Layout* layout, HRESULT (Layout::*lengthMethod)(UINT32, 
                         UINT32 currentPosition, DWRITE_TEXT_RANGE* textRange, const wchar_t* message)
 {
     const UINT32 length = ReadAt(layout, lengthMethod, currentPosition, textRange, message);
-    std::wstring name(length, L'\0');
-    COMUtils::CheckResult((layout->*nameMethod)(currentPosition, name.data(), length + 1, textRange), message);
-    return name;
+    return ReadSizedName(
+        length,
+        [&](WCHAR* buffer, UINT32 capacity) { return (layout->*nameMethod)(currentPosition, buffer, capacity, textRange); },
+        message);
 }
 
 // Records the platform counts itself: asked for their number first (E_NOT_SUFFICIENT_BUFFER then

@@ -21,9 +21,8 @@ constexpr LockKind ReadWrite{WICBitmapLockRead | WICBitmapLockWrite, L"Bitmap::R
 // A null region locks the whole bitmap.
 COM::Interface<IWICBitmapLock> Lock(IWICBitmap* bitmap, const WICRect* region, const LockKind& kind)
 {
-    IWICBitmapLock* lock = nullptr;
-    COM::COMUtils::CheckResult(bitmap->Lock(region, kind.flags, &lock), kind.failureText);
-    return COM::Interface<IWICBitmapLock>(lock);
+    return COM::COMUtils::Delivered<IWICBitmapLock>(
+        [&](IWICBitmapLock** lock) { return bitmap->Lock(region, kind.flags, lock); }, kind.failureText);
 }
 
 } // namespace

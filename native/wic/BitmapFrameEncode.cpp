@@ -136,9 +136,9 @@ void BitmapFrameEncode::Commit() { COMUtils::CheckResult(Frame()->Commit(), Text
 
 COM::Interface<IWICMetadataQueryWriter> BitmapFrameEncode::GetMetadataQueryWriter()
 {
-    IWICMetadataQueryWriter* writer = nullptr;
-    COMUtils::CheckResult(Frame()->GetMetadataQueryWriter(&writer), Text::GetMetadataQueryWriter);
-    return COM::Interface<IWICMetadataQueryWriter>(writer);
+    return COMUtils::Delivered<IWICMetadataQueryWriter>(
+        [&](IWICMetadataQueryWriter** writer) { return Frame()->GetMetadataQueryWriter(writer); },
+        Text::GetMetadataQueryWriter);
 }
 
 } // namespace Implementation::WIC

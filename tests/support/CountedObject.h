@@ -4,6 +4,8 @@
 
 #include <unknwn.h>
 
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
 
 namespace Testing {
@@ -57,5 +59,17 @@ public:
     // A failing code makes every QueryInterface fail with it.
     HRESULT queryResult = S_OK;
 };
+
+// The answer of a call that hands out an object: adds a reference to object, writes it through
+// argument N and succeeds.
+template <std::size_t N, class T>
+auto Deliver(T* object)
+{
+    return [object](auto&&... args) {
+        object->AddRef();
+        *std::get<N>(std::tie(args...)) = object;
+        return S_OK;
+    };
+}
 
 } // namespace Testing

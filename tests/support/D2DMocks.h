@@ -9,21 +9,22 @@
 #include <wincodec.h>
 
 #include <gmock/gmock.h>
-
-#include <cstddef>
-#include <tuple>
+#include <gtest/gtest.h>
 
 namespace Testing {
 
-// A creating call's answer: hands a new reference to object out through argument N and succeeds.
-template <std::size_t N, class T>
-auto Deliver(T* object)
+// Checks that comInterface() hands out the double itself with one more reference, which the copy
+// gives back when it goes.
+template <class ComInterface, class Mock>
+void ExpectCountedCopy(ComInterface&& comInterface, Mock& platform)
 {
-    return [object](auto&&... args) {
-        object->AddRef();
-        *std::get<N>(std::tie(args...)) = object;
-        return S_OK;
-    };
+    const long before = platform.references;
+    {
+        const auto held = comInterface();
+        EXPECT_EQ(held.get(), static_cast<decltype(held.get())>(&platform));
+        EXPECT_EQ(platform.references, before + 1);
+    }
+    EXPECT_EQ(platform.references, before);
 }
 
 // What every Direct2D resource answers.

@@ -10,11 +10,32 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace Testing {
 
 using StandIn::Reference;
+
+constexpr double Pi = std::numbers::pi;
+
+// Edge pixels of curves are sampled and quantised to 8 bits: a curved outline's area comes within
+// a few tenths of a percent.
+inline double CurveTolerance(double area) { return 1 + area * 0.003; }
+
+// A path of the factory written by `write` into its open sink and closed; every step must succeed.
+template <class Write>
+Reference<ID2D1PathGeometry> WritePath(ID2D1Factory* factory, Write&& write)
+{
+    Reference<ID2D1PathGeometry> path;
+    EXPECT_EQ(factory->CreatePathGeometry(path.Receive()), S_OK);
+    Reference<ID2D1GeometrySink> sink;
+    EXPECT_EQ(path->Open(sink.Receive()), S_OK);
+    write(sink.get());
+    EXPECT_EQ(sink->Close(), S_OK);
+    return path;
+}
 
 // The pixels of a 32-bit bitmap, read back through CopyPixels.
 struct Picture {
@@ -69,6 +90,11 @@ protected:
     Reference<ID2D1StrokeStyle> MakeStyle(const D2D1_STROKE_STYLE_PROPERTIES& properties,
                                           const std::vector<FLOAT>& dashes = {}) const;
     Canvas Open(REFGUID format, UINT width = 200, UINT height = 200) const;
+    template <class Write>
+    Reference<ID2D1PathGeometry> Path(Write&& write) const
+    {
+        return WritePath(Direct2D(), std::forward<Write>(write));
+    }
 
 private:
     Reference<IWICImagingFactory> m_imaging;
@@ -77,5 +103,21 @@ private:
 
 // The two imaging formats a render target draws into.
 inline const GUID* const TargetFormats[] = {&GUID_WICPixelFormat32bppPBGRA, &GUID_WICPixelFormat32bppBGR};
+
+// The fixture of the tests that run once in each of the TargetFormats.
+class D2DFormatTest : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+protected:
+    using D2DPlatformTest::Open;
+    // A canvas in the format the test runs in.
+    Canvas Open(UINT width = 200, UINT height = 200) const { return Open(*GetParam(), width, height); }
+    // The picture of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
+    Picture Line(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
+    {
+        Canvas canvas = Open();
+        const auto style = MakeStyle(properties, dashes);
+        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
+        return canvas.Finish();
+    }
+};
 
 } // namespace Testing

@@ -27,16 +27,6 @@ std::wstring widen(std::string_view message)
     return wide;
 }
 
-[[maybe_unused]] std::wstring format_error(const char* message, HRESULT hr)
-{
-    return format_error(widen(std::string_view(message)), hr);
-}
-
-[[maybe_unused]] std::wstring format_error(const std::string& message, HRESULT hr)
-{
-    return format_error(message.c_str(), hr);
-}
-
 } // namespace
 
 com_runtime_error::com_runtime_error(const std::wstring& message, HRESULT hr)

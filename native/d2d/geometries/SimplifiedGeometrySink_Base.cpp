@@ -1,8 +1,6 @@
 #include "SimplifiedGeometrySink_Base.h"
 
-#include "native/com/exceptions/com_runtime_error.h"
-
-#include <string>
+#include "native/com/COMUtils.h"
 
 namespace Implementation::D2D::Geometries {
 
@@ -102,9 +100,7 @@ void SimplifiedGeometrySink_Base<T>::BeginFigure(const Math::Point2D<float>& sta
 template <class T>
 void SimplifiedGeometrySink_Base<T>::Close()
 {
-    const HRESULT hr = typed_interface()->Close();
-    if (hr < 0)
-        throw COM::Exceptions::com_runtime_error(std::string("D2D::Geometries::GeometrySink::Close failed"), hr);
+    COM::COMUtils::CheckResult(typed_interface()->Close(), "D2D::Geometries::GeometrySink::Close failed");
 }
 
 template <class T>

@@ -1,23 +1,11 @@
-// Brushes: what fills and strokes are painted with.
+// Brush<Interface>: what fills and strokes are painted with.
 #pragma once
 
 #include "Cairo.h"
+#include "Paint.h"
 #include "Resource.h"
 
 namespace StandIn::D2D {
-
-// What the render target asks of a brush of this stand-in.
-class Paint {
-public:
-    // The brush as a Cairo source for user space = world space (the brush transform applied), or null
-    // when it paints nothing (a singular transform, no bitmap).
-    virtual CairoPattern Source() const = 0;
-    // The opacity the source does not carry itself; the render target composes it.
-    virtual double ComposedOpacity() const = 0;
-
-protected:
-    ~Paint() = default;
-};
 
 // Opacity and transform, common to every brush interface.
 template <class Interface>

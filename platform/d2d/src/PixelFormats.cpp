@@ -35,6 +35,12 @@ const BitmapFormat* FindBitmapFormat(D2D1_PIXEL_FORMAT requested, D2D1_PIXEL_FOR
     return found != std::end(bitmapFormats) ? &*found : nullptr;
 }
 
+const BitmapFormat* FindOwnFormat(D2D1_PIXEL_FORMAT requested, D2D1_PIXEL_FORMAT own)
+{
+    const BitmapFormat* format = FindBitmapFormat(requested, own);
+    return format != nullptr && format->pixelFormat == own ? format : nullptr;
+}
+
 UINT32 CairoStride(const BitmapFormat& format, UINT32 width)
 {
     return static_cast<UINT32>(cairo_format_stride_for_width(format.cairoFormat, static_cast<int>(width)));

@@ -20,6 +20,10 @@ struct BitmapFormat {
 // the fallback), or null when Direct2D does not support it.
 const BitmapFormat* FindBitmapFormat(D2D1_PIXEL_FORMAT requested, D2D1_PIXEL_FORMAT fallback);
 
+// The same with `own` as the fallback, but only when the description comes to `own` itself: the
+// format of pixels that are taken as they are, unconverted.
+const BitmapFormat* FindOwnFormat(D2D1_PIXEL_FORMAT requested, D2D1_PIXEL_FORMAT own);
+
 bool operator==(const D2D1_PIXEL_FORMAT& a, const D2D1_PIXEL_FORMAT& b) noexcept;
 
 // The bytes of one row of width pixels that Cairo accepts for the format (a multiple of 4).

@@ -4,8 +4,9 @@
 #include "BitmapBrush.h"
 #include "BitmapRenderTarget.h"
 #include "GeometrySource.h"
-#include "GradientBrushes.h"
 #include "Layer.h"
+#include "LinearGradientBrush.h"
+#include "RadialGradientBrush.h"
 #include "SolidColorBrush.h"
 #include "StrokeStyle.h"
 #include "Stroker.h"
@@ -29,6 +30,14 @@ constexpr cairo_antialias_t antialiasModes[] = {CAIRO_ANTIALIAS_GRAY, CAIRO_ANTI
 cairo_antialias_t ToCairo(D2D1_ANTIALIAS_MODE mode) noexcept
 {
     return antialiasModes[mode == D2D1_ANTIALIAS_MODE_ALIASED ? 1 : 0];
+}
+
+// Cairo's fill rule for each Direct2D fill mode, in Direct2D's order.
+constexpr cairo_fill_rule_t fillRules[] = {CAIRO_FILL_RULE_EVEN_ODD, CAIRO_FILL_RULE_WINDING};
+
+cairo_fill_rule_t ToCairo(D2D1_FILL_MODE mode) noexcept
+{
+    return fillRules[mode == D2D1_FILL_MODE_WINDING ? 1 : 0];
 }
 
 // The failure a Cairo context reached.
@@ -593,8 +602,7 @@ void RenderTarget<Interface>::ComposeLayer(cairo_t* cr, Pushed& pushed)
         cairo_set_matrix(cr, &device);
         cairo_new_path(cr);
         pushed.geometricMask->AppendFillPath(cr);
-        cairo_set_fill_rule(cr, pushed.geometricMask->FillMode() == D2D1_FILL_MODE_WINDING ? CAIRO_FILL_RULE_WINDING
-                                                                                          : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_fill_rule(cr, ToCairo(pushed.geometricMask->FillMode()));
         cairo_set_antialias(cr, ToCairo(pushed.parameters.maskAntialiasMode));
         cairo_clip(cr);
     }
@@ -748,8 +756,7 @@ void RenderTarget<Interface>::FillGeometry(ID2D1Geometry* geometry, ID2D1Brush* 
     Painting(brush, [&](cairo_t* cr) {
         cairo_new_path(cr);
         source->AppendFillPath(cr);
-        cairo_set_fill_rule(cr, source->FillMode() == D2D1_FILL_MODE_WINDING ? CAIRO_FILL_RULE_WINDING
-                                                                             : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_fill_rule(cr, ToCairo(source->FillMode()));
         if (mask == nullptr) {
             cairo_fill(cr);
             return;
@@ -900,17 +907,15 @@ HRESULT RenderTarget<Interface>::CreateBitmapFromWicBitmap(IWICBitmapSource* wic
             return E_INVALIDARG;
         WICPixelFormatGUID wicFormat;
         UINT width = 0, height = 0;
-        if (const HRESULT hr = wicBitmapSource->GetPixelFormat(&wicFormat); FAILED(hr))
-            return hr;
-        if (const HRESULT hr = wicBitmapSource->GetSize(&width, &height); FAILED(hr))
+        if (const HRESULT hr = ReadFormatAndSize(wicBitmapSource, wicFormat, width, height); FAILED(hr))
             return hr;
         const std::optional<D2D1_PIXEL_FORMAT> sourceFormat = SourceFormatOf(wicFormat);
         if (!sourceFormat)
             return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
         const D2D1_BITMAP_PROPERTIES properties =
             bitmapProperties != nullptr ? *bitmapProperties : D2D1::BitmapProperties(*sourceFormat, 0.0f, 0.0f);
-        const BitmapFormat* format = FindBitmapFormat(properties.pixelFormat, *sourceFormat);
-        if (format == nullptr || !(format->pixelFormat == *sourceFormat))
+        const BitmapFormat* format = FindOwnFormat(properties.pixelFormat, *sourceFormat);
+        if (format == nullptr)
             return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
         FLOAT dpiX, dpiY;
         if (!ResolveDpi(properties.dpiX, properties.dpiY, dpiX, dpiY))
@@ -935,8 +940,8 @@ namespace {
 HRESULT SharedDescription(const D2D1_BITMAP_PROPERTIES* properties, D2D1_PIXEL_FORMAT shared, FLOAT sharedDpiX,
                           FLOAT sharedDpiY, const BitmapFormat*& format, FLOAT& dpiX, FLOAT& dpiY)
 {
-    format = FindBitmapFormat(properties != nullptr ? properties->pixelFormat : shared, shared);
-    if (format == nullptr || !(format->pixelFormat == shared))
+    format = FindOwnFormat(properties != nullptr ? properties->pixelFormat : shared, shared);
+    if (format == nullptr)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
     if (properties == nullptr) {
         dpiX = sharedDpiX;

@@ -20,15 +20,13 @@ HRESULT WicBitmapRenderTarget::Create(ID2D1Factory* factory, IWICBitmap* target,
         return E_INVALIDARG;
     WICPixelFormatGUID wicFormat;
     UINT width = 0, height = 0;
-    if (const HRESULT hr = target->GetPixelFormat(&wicFormat); FAILED(hr))
-        return hr;
-    if (const HRESULT hr = target->GetSize(&width, &height); FAILED(hr))
+    if (const HRESULT hr = ReadFormatAndSize(target, wicFormat, width, height); FAILED(hr))
         return hr;
     const std::optional<D2D1_PIXEL_FORMAT> bitmapFormat = TargetFormatOf(wicFormat);
     if (!bitmapFormat)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
-    const BitmapFormat* format = FindBitmapFormat(properties->pixelFormat, *bitmapFormat);
-    if (format == nullptr || !(format->pixelFormat == *bitmapFormat))
+    const BitmapFormat* format = FindOwnFormat(properties->pixelFormat, *bitmapFormat);
+    if (format == nullptr)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
     FLOAT dpiX, dpiY;
     if (!ResolveDpi(properties->dpiX, properties->dpiY, dpiX, dpiY))

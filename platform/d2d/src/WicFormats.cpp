@@ -42,4 +42,11 @@ std::optional<D2D1_PIXEL_FORMAT> TargetFormatOf(REFWICPixelFormatGUID format)
     return found != nullptr && found->target ? std::optional(found->pixelFormat) : std::nullopt;
 }
 
+HRESULT ReadFormatAndSize(IWICBitmapSource* source, WICPixelFormatGUID& format, UINT& width, UINT& height)
+{
+    if (const HRESULT hr = source->GetPixelFormat(&format); FAILED(hr))
+        return hr;
+    return source->GetSize(&width, &height);
+}
+
 } // namespace StandIn::D2D

@@ -14,4 +14,7 @@ std::optional<D2D1_PIXEL_FORMAT> SourceFormatOf(REFWICPixelFormatGUID format);
 // The Direct2D format of a WIC bitmap format a render target draws into (32bppPBGRA, 32bppBGR), if any.
 std::optional<D2D1_PIXEL_FORMAT> TargetFormatOf(REFWICPixelFormatGUID format);
 
+// The pixel format and the size of a WIC bitmap source, read in that order; the first failure is returned.
+HRESULT ReadFormatAndSize(IWICBitmapSource* source, WICPixelFormatGUID& format, UINT& width, UINT& height);
+
 } // namespace StandIn::D2D

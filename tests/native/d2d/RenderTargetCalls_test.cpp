@@ -1,12 +1,12 @@
 #include "native/d2d/rendertargets/RenderTarget.h"
 
-#include "support/FailureCase.h"
+#include "support/CallCase.h"
 #include "support/D2DMocks.h"
+#include "support/FailureCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using Implementation::COM::Interface;
@@ -39,11 +39,7 @@ public:
     void TearDown() override { EXPECT_EQ(platform.references, 1) << "the wrapper holds exactly one reference"; }
 };
 
-struct CallCase {
-    const char* name;
-    std::function<void(NativeRenderTarget&)> expectCall;
-    std::function<void(NativeRenderTarget&)> call;
-};
+using CallCase = Testing::CallCase<NativeRenderTarget>;
 
 // Direct2D's rectangle and ellipse structures, field by field.
 auto RectIs(float left, float top, float right, float bottom)
@@ -63,15 +59,7 @@ const Rectangle<float> Rect5678({5, 6}, {7, 8});
 
 class RenderTargetDrawing : public NativeRenderTarget {
 protected:
-    void RunEach(const std::vector<CallCase>& cases)
-    {
-        for (const CallCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            c.expectCall(*this);
-            c.call(*this);
-            testing::Mock::VerifyAndClearExpectations(&platform);
-        }
-    }
+    void RunEach(const std::vector<CallCase>& cases) { Testing::ExpectEachCall(cases, *this, *this, platform); }
 };
 
 TEST_F(RenderTargetDrawing, ShapesPassTheirGeometryAndNullForAnOmittedStrokeStyle)

@@ -6,6 +6,7 @@
 #include "native/d2d/rendertargets/RenderTarget.h"
 
 #include "support/D2DMocks.h"
+#include "support/Wrapped.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,16 +28,9 @@ using testing::FieldsAre;
 using testing::Pointee;
 using testing::Return;
 using testing::SetArgPointee;
+using Testing::Wrapped;
 
 namespace {
-
-// Each wrapper with the double of the interface it wraps.
-template <class W, class M, class I>
-struct Wrapped {
-    using Wrapper = W;
-    using Mock = M;
-    using InterfaceType = I;
-};
 
 template <class T>
 class OneReferencePerWrapper : public testing::Test {};
@@ -80,12 +74,7 @@ protected:
 
 TEST_F(NativeBrush, ComInterfaceHoldsTheSameObjectWithOneMoreReference)
 {
-    {
-        const Interface<ID2D1Brush> held = abstract.ComInterface();
-        EXPECT_EQ(held.get(), static_cast<ID2D1Brush*>(&platform));
-        EXPECT_EQ(platform.references, 2);
-    }
-    EXPECT_EQ(platform.references, 1);
+    Testing::ExpectCountedCopy([this] { return abstract.ComInterface(); }, platform);
 }
 
 TEST_F(NativeBrush, TransformThroughACallersBufferIsRowMajor)

@@ -66,11 +66,7 @@ TEST_F(TextFormatRecords, FontPropertiesAreReadThroughTheGettersTheCollectionOnl
     EXPECT_EQ(font.fontSize(), 20.0F);
     EXPECT_FALSE(font.fontCollection().has_com_pointer());
 
-    EXPECT_CALL(platform, GetFontCollection(_)).WillOnce([this](IDWriteFontCollection** out) {
-        collection.AddRef();
-        *out = &collection;
-        return S_OK;
-    });
+    EXPECT_CALL(platform, GetFontCollection(_)).WillOnce(Testing::Deliver<0>(&collection));
     format.GetFontProperties(font, true);
     EXPECT_EQ(font.fontCollection().get(), &collection);
     EXPECT_EQ(collection.references, 2);

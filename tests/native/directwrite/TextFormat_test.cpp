@@ -4,6 +4,7 @@
 
 #include "support/DWriteMocks.h"
 #include "support/FailureCase.h"
+#include "support/Wrapped.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,23 +42,16 @@ auto WritesName(const std::wstring& name)
     };
 }
 
-template <class Wrapper, class Mock, class Platform>
-struct Instance {
-    using WrapperType = Wrapper;
-    using MockType = Mock;
-    using InterfaceType = Platform;
-};
-
 template <class P>
 class TextFormatBaseTest : public testing::Test {
 public: // the case tables reach the doubles
-    StrictMock<typename P::MockType> platform;
+    StrictMock<typename P::Mock> platform;
     StrictMock<Testing::MockInlineObject> sign;
-    typename P::WrapperType format{static_cast<typename P::InterfaceType*>(&platform)};
+    typename P::Wrapper format{static_cast<typename P::InterfaceType*>(&platform)};
 };
 
-using Instances = testing::Types<Instance<TextFormat, Testing::MockTextFormat, IDWriteTextFormat>,
-                                 Instance<TextLayout, Testing::MockTextLayout, IDWriteTextLayout>>;
+using Instances = testing::Types<Testing::Wrapped<TextFormat, Testing::MockTextFormat, IDWriteTextFormat>,
+                                 Testing::Wrapped<TextLayout, Testing::MockTextLayout, IDWriteTextLayout>>;
 TYPED_TEST_SUITE(TextFormatBaseTest, Instances);
 
 } // namespace

@@ -124,16 +124,9 @@ TEST_F(TextLayoutTest, PerPositionNamesAreSizedByTheirLengthWithRoomForTheNul)
 
 TEST_F(TextLayoutTest, ObjectGettersTakeOverThePlatformsReference)
 {
-    const auto delivers = [](auto* object) {
-        return [object](UINT32, auto** out, DWRITE_TEXT_RANGE*) {
-            object->AddRef();
-            *out = object;
-            return S_OK;
-        };
-    };
-    EXPECT_CALL(platform, GetFontCollection(Position, NotNull(), IsNull())).WillOnce(delivers(&collection));
-    EXPECT_CALL(platform, GetInlineObject(Position, NotNull(), IsNull())).WillOnce(delivers(&inlineObject));
-    EXPECT_CALL(platform, GetTypography(Position, NotNull(), IsNull())).WillOnce(delivers(&typography));
+    EXPECT_CALL(platform, GetFontCollection(Position, NotNull(), IsNull())).WillOnce(Testing::Deliver<1>(&collection));
+    EXPECT_CALL(platform, GetInlineObject(Position, NotNull(), IsNull())).WillOnce(Testing::Deliver<1>(&inlineObject));
+    EXPECT_CALL(platform, GetTypography(Position, NotNull(), IsNull())).WillOnce(Testing::Deliver<1>(&typography));
     {
         const auto heldCollection = layout.GetFontCollection(Position);
         const auto heldObject = layout.GetInlineObject(Position);

@@ -10,7 +10,7 @@ using namespace Testing;
 const D2D1_BITMAP_PROPERTIES Premultiplied =
     D2D1::BitmapProperties(D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED));
 
-class Bitmaps : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class Bitmaps : public D2DFormatTest {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     // The bitmap drawn into a 100 by 100 rectangle of a new canvas.
     Picture Drawn(ID2D1Bitmap* bitmap, D2D1_BITMAP_INTERPOLATION_MODE mode) const
     {
-        Canvas canvas = Open(*GetParam(), 100, 100);
+        Canvas canvas = Open(100, 100);
         const D2D1_RECT_F destination{0, 0, 100, 100};
         canvas.Target()->DrawBitmap(bitmap, &destination, 1.0f, mode, nullptr);
         return canvas.Finish();
@@ -142,7 +142,7 @@ TEST_P(Bitmaps, AreDrawnAtTheirOpacity)
 {
     const std::vector<BYTE> pixels(4 * 4 * 4, 255);
     const auto bitmap = FromPixels(Target(), {4, 4}, pixels);
-    Canvas canvas = Open(*GetParam(), 20, 20);
+    Canvas canvas = Open(20, 20);
     const D2D1_RECT_F destination{0, 0, 10, 10};
     canvas.Target()->DrawBitmap(bitmap.get(), &destination, 0.5f, D2D1_BITMAP_INTERPOLATION_MODE_LINEAR, nullptr);
     const Picture picture = canvas.Finish();

@@ -2,31 +2,12 @@
 #include <support/D2DPlatformTest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using namespace Testing;
 
-constexpr double Pi = std::numbers::pi;
-
-// Edge pixels of curves are sampled and quantised to 8 bits: a curved outline's area comes within
-// a few tenths of a percent.
-double CurveTolerance(double area) { return 1 + area * 0.003; }
-
-class Drawing : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
-protected:
-    Canvas Open() const { return D2DPlatformTest::Open(*GetParam()); }
-
-    // The coverage of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
-    double LineCoverage(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
-    {
-        Canvas canvas = Open();
-        const auto style = MakeStyle(properties, dashes);
-        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
-        return canvas.Finish().Coverage();
-    }
-};
+class Drawing : public D2DFormatTest {};
 
 D2D1_STROKE_STYLE_PROPERTIES Caps(D2D1_CAP_STYLE cap)
 {
@@ -55,7 +36,7 @@ TEST_P(Drawing, CapsAddTheirAreaAtBothEnds)
         {D2D1_CAP_STYLE_TRIANGLE, 2 * 25},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(LineCoverage(Caps(c.cap)), 1000 + c.added, 2) << "cap " << c.cap;
+        EXPECT_NEAR(Line(Caps(c.cap)).Coverage(), 1000 + c.added, 2) << "cap " << c.cap;
 }
 
 TEST_P(Drawing, ADashedLineCoversItsDashFraction)
@@ -63,7 +44,7 @@ TEST_P(Drawing, ADashedLineCoversItsDashFraction)
     // Dashes of 2 and gaps of 2 widths: dashes at 0-20, 40-60 and 80-100.
     D2D1_STROKE_STYLE_PROPERTIES properties = Caps(D2D1_CAP_STYLE_FLAT);
     properties.dashStyle = D2D1_DASH_STYLE_DASH;
-    EXPECT_NEAR(LineCoverage(properties), 0.6 * 1000, 1);
+    EXPECT_NEAR(Line(properties).Coverage(), 0.6 * 1000, 1);
 }
 
 TEST_P(Drawing, ClearUnderAnAxisAlignedClipChangesOnlyTheClip)

@@ -5,7 +5,7 @@ namespace {
 
 using namespace Testing;
 
-class Resources : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class Resources : public D2DFormatTest {
 protected:
     Reference<ID2D1GradientStopCollection> BlackToWhite(ID2D1RenderTarget* target,
                                                        D2D1_EXTEND_MODE extend = D2D1_EXTEND_MODE_CLAMP) const
@@ -92,7 +92,7 @@ TEST_F(Resources, BrushesKeepTheirOpacityTransformAndColour)
 
 TEST_P(Resources, ALinearGradientRampsBetweenItsPointsAndClampsBeyond)
 {
-    Canvas canvas = Open(*GetParam(), 100, 10);
+    Canvas canvas = Open(100, 10);
     const auto stops = BlackToWhite(canvas.Target());
     EXPECT_EQ(stops->GetGradientStopCount(), 2u);
     D2D1_GRADIENT_STOP sorted[2];
@@ -111,7 +111,7 @@ TEST_P(Resources, ALinearGradientRampsBetweenItsPointsAndClampsBeyond)
 
 TEST_P(Resources, ARadialGradientRampsOutwardOverItsEllipse)
 {
-    Canvas canvas = Open(*GetParam(), 100, 100);
+    Canvas canvas = Open(100, 100);
     const auto stops = BlackToWhite(canvas.Target());
     Reference<ID2D1RadialGradientBrush> brush;
     const auto properties = D2D1::RadialGradientBrushProperties({50, 50}, {0, 0}, 40, 20);
@@ -127,7 +127,7 @@ TEST_P(Resources, ARadialGradientRampsOutwardOverItsEllipse)
 
 TEST_P(Resources, ABitmapBrushTilesItsBitmapUnderTheBrushTransform)
 {
-    Canvas canvas = Open(*GetParam(), 40, 10);
+    Canvas canvas = Open(40, 10);
     // A 2 by 1 bitmap: white, black.
     const BYTE pixels[] = {255, 255, 255, 255, 0, 0, 0, 255};
     const D2D1_BITMAP_PROPERTIES premultiplied =
@@ -153,7 +153,7 @@ TEST_P(Resources, ABitmapBrushTilesItsBitmapUnderTheBrushTransform)
 
 TEST_P(Resources, ALayerPaintsThroughItsOpacityBrush)
 {
-    Canvas canvas = Open(*GetParam(), 100, 10);
+    Canvas canvas = Open(100, 10);
     // Alpha ramps from 0 to 1 across the target: the layer shows half its content.
     const D2D1_GRADIENT_STOP fading[] = {{0.0f, {1, 1, 1, 0}}, {1.0f, {1, 1, 1, 1}}};
     Reference<ID2D1GradientStopCollection> stops;

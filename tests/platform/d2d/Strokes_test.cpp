@@ -2,29 +2,17 @@
 #include <support/D2DPlatformTest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using namespace Testing;
 
-constexpr double Pi = std::numbers::pi;
-
-class Strokes : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class Strokes : public D2DFormatTest {
 protected:
-    // The picture of a 10-wide horizontal line from (50, 100) to (150, 100) in the style.
-    Picture Line(const D2D1_STROKE_STYLE_PROPERTIES& properties, const std::vector<FLOAT>& dashes = {}) const
-    {
-        Canvas canvas = Open(*GetParam());
-        const auto style = MakeStyle(properties, dashes);
-        canvas.Target()->DrawLine({50, 100}, {150, 100}, canvas.White(), 10.0f, style.get());
-        return canvas.Finish();
-    }
-
     // The coverage of a 20-wide stroke of the square (50, 50)-(150, 150) in the join and miter limit.
     double Square(D2D1_LINE_JOIN join, FLOAT miterLimit) const
     {
-        Canvas canvas = Open(*GetParam());
+        Canvas canvas = Open();
         const auto style = MakeStyle(D2D1::StrokeStyleProperties(D2D1_CAP_STYLE_FLAT, D2D1_CAP_STYLE_FLAT,
                                                                  D2D1_CAP_STYLE_FLAT, join, miterLimit));
         const D2D1_RECT_F square{50, 50, 150, 150};
@@ -135,7 +123,7 @@ TEST_P(Strokes, ZeroLengthDashesShowAsTheirCaps)
 TEST_P(Strokes, TheOutlineIsDrawnUnderTheTransform)
 {
     // A 5-wide line of 50 with triangle caps, scaled by 2: 100 by 10 and two caps of 25.
-    Canvas canvas = Open(*GetParam());
+    Canvas canvas = Open();
     const auto style = MakeStyle(Style(D2D1_CAP_STYLE_TRIANGLE, D2D1_CAP_STYLE_TRIANGLE, D2D1_CAP_STYLE_TRIANGLE));
     const D2D1_MATRIX_3X2_F scaled = D2D1::Matrix3x2F::Scale(2, 2);
     canvas.Target()->SetTransform(&scaled);

@@ -57,7 +57,7 @@ public:
     FLOAT m_maxHeight = 0;
 };
 
-class Text : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class Text : public D2DFormatTest {
 protected:
     static IDWriteTextLayout* AsLayout(StandIn::ITextDrawing* text) { return reinterpret_cast<IDWriteTextLayout*>(text); }
     static IDWriteTextFormat* AsFormat(StandIn::ITextDrawingSource* format)
@@ -68,7 +68,7 @@ protected:
 
 TEST_P(Text, ALayoutIsDrawnAtItsOriginUnderTheTransformInTheBrush)
 {
-    Canvas canvas = Open(*GetParam(), 100, 100);
+    Canvas canvas = Open(100, 100);
     const auto text = Reference<FakeText>::Adopt(new FakeText);
     const D2D1_MATRIX_3X2_F moved = D2D1::Matrix3x2F::Translation(10, 0);
     canvas.Target()->SetTransform(&moved);
@@ -93,7 +93,7 @@ TEST_P(Text, AliasedTextIsDrawnWithoutAntialiasing)
         {D2D1_TEXT_ANTIALIAS_MODE_ALIASED, FALSE},
     };
     for (const Case& c : cases) {
-        Canvas canvas = Open(*GetParam(), 20, 20);
+        Canvas canvas = Open(20, 20);
         const auto text = Reference<FakeText>::Adopt(new FakeText);
         canvas.Target()->SetTextAntialiasMode(c.mode);
         canvas.Target()->DrawTextLayout({0, 0}, AsLayout(text.get()), canvas.White());
@@ -105,7 +105,7 @@ TEST_P(Text, AliasedTextIsDrawnWithoutAntialiasing)
 TEST_P(Text, DrawTextLaysTheStringOutInItsBoxAndClipsToItOnRequest)
 {
     for (const bool clip : {false, true}) {
-        Canvas canvas = Open(*GetParam(), 100, 100);
+        Canvas canvas = Open(100, 100);
         const auto format = Reference<FakeFormat>::Adopt(new FakeFormat);
         const D2D1_RECT_F box{40, 50, 45, 58};
         const std::wstring string = L"Text";
@@ -122,7 +122,7 @@ TEST_P(Text, DrawTextLaysTheStringOutInItsBoxAndClipsToItOnRequest)
 
 TEST_P(Text, TextThatIsNotTheTextStandInsIsRefused)
 {
-    Canvas canvas = Open(*GetParam(), 20, 20);
+    Canvas canvas = Open(20, 20);
     const auto format = Reference<FakeFormat>::Adopt(new FakeFormat);
     // A format is no layout, and a layout no format.
     canvas.Target()->DrawTextLayout({0, 0}, reinterpret_cast<IDWriteTextLayout*>(format.get()), canvas.White());

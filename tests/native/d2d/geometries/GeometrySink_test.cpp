@@ -117,12 +117,7 @@ TEST_F(NativeGeometrySink, AFailedCloseThrowsItsNarrowTextWithTheCode)
 
 TEST_F(NativeGeometrySink, ComInterfaceAddsOneReferenceAndItsReleaseTakesItAway)
 {
-    {
-        const Interface<ID2D1SimplifiedGeometrySink> held = simplified.ComInterface();
-        EXPECT_EQ(held.get(), static_cast<ID2D1SimplifiedGeometrySink*>(&platform));
-        EXPECT_EQ(platform.references, 2);
-    }
-    EXPECT_EQ(platform.references, 1);
+    Testing::ExpectCountedCopy([this] { return simplified.ComInterface(); }, platform);
 }
 
 TEST(GeometrySinkLifetime, ASinkDestroyedWithoutCloseOnlyReleasesItsReference)

@@ -7,13 +7,13 @@
 #include "native/d2d/geometries/RoundedRectangleGeometry.h"
 #include "native/d2d/geometries/TransformedGeometry.h"
 
+#include "support/CallCase.h"
 #include "support/D2DMocks.h"
 #include "support/FailureCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using Implementation::COM::Interface;
@@ -81,11 +81,7 @@ public:
     }
 };
 
-struct ArgumentCase {
-    const char* name;
-    std::function<void(NativeGeometry&)> expectCall;
-    std::function<void(NativeGeometry&)> call;
-};
+using ArgumentCase = Testing::CallCase<NativeGeometry>;
 
 const float Default = 0.25f;
 
@@ -261,12 +257,7 @@ const GeometryFailure GeometryFailures[] = {
 
 TEST_F(NativeGeometry, EachOverloadPassesDirect2DsOrderAndDefaults)
 {
-    for (const ArgumentCase& c : ArgumentCases) {
-        SCOPED_TRACE(c.name);
-        c.expectCall(*this);
-        c.call(*this);
-        testing::Mock::VerifyAndClearExpectations(&platform);
-    }
+    Testing::ExpectEachCall(ArgumentCases, *this, *this, platform);
 }
 
 TEST_F(NativeGeometry, EachOperationThrowsItsTextWithTheCodeAfterReleasingItsCopies)
@@ -276,11 +267,7 @@ TEST_F(NativeGeometry, EachOperationThrowsItsTextWithTheCodeAfterReleasingItsCop
 
 TEST_F(NativeGeometry, ComInterfaceIsACountedCopy)
 {
-    {
-        const Interface<ID2D1Geometry> held = geometry.ComInterface();
-        EXPECT_EQ(held.get(), static_cast<ID2D1Geometry*>(&platform));
-        EXPECT_EQ(platform.references, 2);
-    }
+    Testing::ExpectCountedCopy([this] { return geometry.ComInterface(); }, platform);
 }
 
 TEST(GeometryGroupSources, AnEmptyGroupAsksWithACountOfZero)

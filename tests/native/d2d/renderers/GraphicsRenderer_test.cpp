@@ -1,12 +1,12 @@
 #include "native/d2d/GraphicsRenderer.h"
 
+#include "support/CallCase.h"
 #include "support/ComFailure.h"
 #include "support/D2DMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 #include <vector>
 
@@ -67,11 +67,7 @@ public:
     }
 };
 
-struct DrawCase {
-    const char* name;
-    std::function<void(NativeGraphicsRenderer&)> expectCall;
-    std::function<void(GraphicsRenderer&)> draw;
-};
+using DrawCase = Testing::CallCase<NativeGraphicsRenderer, GraphicsRenderer>;
 
 const std::vector<DrawCase> ShapeCases{
     {"line",
@@ -108,12 +104,7 @@ const std::vector<DrawCase> ShapeCases{
 TEST_F(NativeGraphicsRenderer, ShapesAreStrokedWithTheBrushStyleAndWidth)
 {
     GraphicsRenderer renderer(factory, target, brush, style, 3);
-    for (const DrawCase& c : ShapeCases) {
-        SCOPED_TRACE(c.name);
-        c.expectCall(*this);
-        c.draw(renderer);
-        testing::Mock::VerifyAndClearExpectations(&platformTarget);
-    }
+    Testing::ExpectEachCall(ShapeCases, *this, renderer, platformTarget);
 }
 
 TEST_F(NativeGraphicsRenderer, AnArcIsAnOpenFigureFromItsStartPoint)

@@ -1,12 +1,15 @@
 // A factory and path-building helpers for the tests of the geometry objects.
 #pragma once
 
+#include <support/D2DPlatformTest.h>
+
 #include <d2d1.h>
 #include <standin/Reference.h>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 
 namespace ComGeometry {
 
@@ -45,13 +48,7 @@ protected:
     template <class Write>
     Reference<ID2D1PathGeometry> Path(Write&& write) const
     {
-        Reference<ID2D1PathGeometry> path;
-        EXPECT_EQ(m_factory->CreatePathGeometry(path.Receive()), S_OK);
-        Reference<ID2D1GeometrySink> sink;
-        EXPECT_EQ(path->Open(sink.Receive()), S_OK);
-        write(sink.get());
-        EXPECT_EQ(sink->Close(), S_OK);
-        return path;
+        return Testing::WritePath(m_factory.get(), std::forward<Write>(write));
     }
 
     static float Area(ID2D1Geometry* geometry, const D2D1_MATRIX_3X2_F* transform = nullptr, float tolerance = 0.25f)

@@ -3,32 +3,13 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace {
 
 using namespace Testing;
 
-constexpr double Pi = std::numbers::pi;
-
-double CurveTolerance(double area) { return 1 + area * 0.003; }
-
-class GeometryDrawing : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {
+class GeometryDrawing : public D2DFormatTest {
 protected:
-    Canvas Open() const { return D2DPlatformTest::Open(*GetParam()); }
-
-    template <class Write>
-    Reference<ID2D1PathGeometry> Path(Write&& write) const
-    {
-        Reference<ID2D1PathGeometry> path;
-        EXPECT_EQ(Direct2D()->CreatePathGeometry(path.Receive()), S_OK);
-        Reference<ID2D1GeometrySink> sink;
-        EXPECT_EQ(path->Open(sink.Receive()), S_OK);
-        write(sink.get());
-        EXPECT_EQ(sink->Close(), S_OK);
-        return path;
-    }
-
     // The clip of the shape renderer: the rectangle xor the shape, written with the winding rule.
     Reference<ID2D1PathGeometry> Clip(const D2D1_RECT_F& region, ID2D1Geometry* shape) const
     {
