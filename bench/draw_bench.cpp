@@ -3,6 +3,8 @@
 // the heap allocations a plain stroke makes on our road and directly on the Direct2D stand-in.
 #include <Nimbrel.Core.Graphics.DirectX.h>
 
+#include "support/Ratios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <new>
 #include <numbers>
 #include <string>
@@ -422,32 +423,6 @@ void PrintStrokeAllocations()
                 direct);
 }
 
-// Keeps each benchmark's time per iteration, to print the ratios once everything has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for a benchmark, else its one run.
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* row, const std::string& api, const std::string& cairo, double goal) const
-    {
-        const auto a = m_seconds.find(api);
-        const auto c = m_seconds.find(cairo);
-        if (a == m_seconds.end() || c == m_seconds.end() || c->second <= 0)
-            return;
-        std::printf("%s: render context / Cairo = %.3fx (goal %.2fx)\n", row, a->second / c->second, goal);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 } // namespace
 
@@ -464,17 +439,7 @@ BENCHMARK_CAPTURE(CairoPaths, polylines, false)->Name("polylines/cairo")->Unit(b
 
 int main(int argc, char** argv)
 {
-    // Repetitions interleaved at random, so that a change in the machine's load falls on both roads
-    // alike; the median of each stands for it. Flags given on the command line come later and win.
-    std::vector<char*> arguments{argv[0]};
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=5";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.end(), {interleaved, repetitions, aggregatesOnly});
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (!Bench::Initialize(argc, argv, 5))
         return 1;
     if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
         return 1;
@@ -485,13 +450,16 @@ int main(int argc, char** argv)
         TheShapes = &shapes;
         TheApi = &api;
         TheCairo = &cairo;
-        RatioReporter reporter;
+        Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("scene", "scene/render_context", "scene/cairo", 1.10);
-        reporter.PrintRatio("pixel data", "pixel_data/render_context", "pixel_data/cairo", 1.10);
-        reporter.PrintRatio("clip circle", "clip_circle/render_context", "clip_circle/cairo", 1.5);
-        reporter.PrintRatio("arcs", "arcs/render_context", "arcs/cairo", 1.10);
-        reporter.PrintRatio("closed polylines", "polylines/render_context", "polylines/cairo", 1.10);
+        reporter.PrintRatio("scene: render context / Cairo", "scene/render_context", "scene/cairo", 1.10);
+        reporter.PrintRatio("pixel data: render context / Cairo", "pixel_data/render_context", "pixel_data/cairo",
+                            1.10);
+        reporter.PrintRatio("clip circle: render context / Cairo", "clip_circle/render_context", "clip_circle/cairo",
+                            1.5);
+        reporter.PrintRatio("arcs: render context / Cairo", "arcs/render_context", "arcs/cairo", 1.10);
+        reporter.PrintRatio("closed polylines: render context / Cairo", "polylines/render_context",
+                            "polylines/cairo", 1.10);
         PrintStrokeAllocations();
         TheShapes = nullptr;
         TheApi = nullptr;

@@ -5,6 +5,8 @@
 
 #include "wic/types/BitmapEncodingOptions.h"
 
+#include "support/Ratios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <png.h>
@@ -14,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -208,32 +209,6 @@ void DirectJpeg(benchmark::State& state)
     state.counters["encoded_bytes"] = static_cast<double>(bytes);
 }
 
-// Keeps each benchmark's time per iteration, to print the ratios once everything has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for a benchmark, else its one run.
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* container, const std::string& api, const std::string& codec) const
-    {
-        const auto a = m_seconds.find(api);
-        const auto c = m_seconds.find(codec);
-        if (a == m_seconds.end() || c == m_seconds.end() || c->second <= 0)
-            return;
-        std::printf("%s: EncodeBitmapAndExtractBuffer / codec = %.3fx\n", container, a->second / c->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 } // namespace
 
@@ -244,27 +219,17 @@ BENCHMARK(DirectJpeg)->Name("libjpeg")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Repetitions interleaved at random, so that a change in the machine's load falls on both roads
-    // alike; the median of each stands for it. Flags given on the command line come later and win.
-    std::vector<char*> arguments{argv[0]};
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=9";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.end(), {interleaved, repetitions, aggregatesOnly});
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (!Bench::Initialize(argc, argv, 9))
         return 1;
     if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
         return 1;
     {
         Scene scene;
         TheScene = &scene;
-        RatioReporter reporter;
+        Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("PNG", "ThroughApi/png", "libpng");
-        reporter.PrintRatio("JPEG", "ThroughApi/jpeg", "libjpeg");
+        reporter.PrintRatio("PNG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/png", "libpng");
+        reporter.PrintRatio("JPEG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/jpeg", "libjpeg");
         TheScene = nullptr;
     }
     CoUninitialize();

@@ -10,6 +10,8 @@
 #include "native/wic/BitmapCreateOptions.h"
 #include "native/wic/ImagingFactory.h"
 
+#include "support/Ratios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -17,7 +19,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,32 +231,6 @@ void MeasureAgain(benchmark::State& state)
     state.counters["second_over_first"] = first > 0 ? second / first : 0;
 }
 
-// Keeps each benchmark's time per iteration, to print the ratio once everything has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for a benchmark, else its one run.
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& ours, const std::string& raw) const
-    {
-        const auto a = m_seconds.find(ours);
-        const auto b = m_seconds.find(raw);
-        if (a == m_seconds.end() || b == m_seconds.end() || b->second <= 0)
-            return;
-        std::printf("TextLayout / raw Pango-Cairo = %.3fx (goal: 1.25x or less)\n", a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 } // namespace
 
@@ -265,26 +240,16 @@ BENCHMARK(MeasureAgain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Repetitions interleaved at random, so that a change in the machine's load falls on both roads
-    // alike; the median of each stands for it. Flags given on the command line come later and win.
-    std::vector<char*> arguments{argv[0]};
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=9";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.end(), {interleaved, repetitions, aggregatesOnly});
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (!Bench::Initialize(argc, argv, 9))
         return 1;
     if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
         return 1;
     {
         Scene scene;
         TheScene = &scene;
-        RatioReporter reporter;
+        Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("ThroughTextLayout", "RawPangoCairo");
+        reporter.PrintRatio("TextLayout / raw Pango-Cairo", "ThroughTextLayout", "RawPangoCairo", 1.25);
         TheScene = nullptr;
     }
     CoUninitialize();

@@ -3,6 +3,8 @@
 // one run; the ratios are printed after the table.
 #include <Nimbrel.Core.Graphics.DirectX.h>
 
+#include "support/Ratios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -13,7 +15,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -246,32 +247,6 @@ void PlatformText(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time per iteration, to print the ratios once everything has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for a benchmark, else its one run.
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* row, const std::string& ours, const std::string& reference, double goal) const
-    {
-        const auto a = m_seconds.find(ours);
-        const auto b = m_seconds.find(reference);
-        if (a == m_seconds.end() || b == m_seconds.end() || b->second <= 0)
-            return;
-        std::printf("%s = %.3fx (goal under %.2fx)\n", row, a->second / b->second, goal);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 } // namespace
 
@@ -283,17 +258,7 @@ BENCHMARK(PangoText)->Name("draw_text/pango_cairo")->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    // Repetitions interleaved at random, so that a change in the machine's load falls on every road
-    // alike; the median of each stands for it. Flags given on the command line come later and win.
-    std::vector<char*> arguments{argv[0]};
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=5";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.end(), {interleaved, repetitions, aggregatesOnly});
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (!Bench::Initialize(argc, argv, 5))
         return 1;
     if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
         return 1;
@@ -304,7 +269,7 @@ int main(int argc, char** argv)
         TheApi = &api;
         ThePango = &pango;
         ThePlatform = &platform;
-        RatioReporter reporter;
+        Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("DrawText / Pango-Cairo", "draw_text/render_context", "draw_text/pango_cairo", 1.5);
         reporter.PrintRatio("plain renderer / Pango-Cairo", "draw_text/plain_renderer", "draw_text/pango_cairo", 1.25);

@@ -1,0 +1,62 @@
+// What every benchmark program shares: its start-up and the ratios it prints once everything has run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+// Starts Google Benchmark with repetitions interleaved at random, so that a change in the machine's
+// load falls on every road alike; the median of each stands for it. Flags given on the command line
+// come later and win. False when an argument is not understood.
+inline bool Initialize(int argc, char** argv, int repetitions)
+{
+    std::string repeated = "--benchmark_repetitions=" + std::to_string(repetitions);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments{argv[0], interleaved, repeated.data(), aggregatesOnly};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    return !benchmark::ReportUnrecognizedArguments(count, arguments.data());
+}
+
+// Keeps each benchmark's time per iteration, to print ratios of two of them.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // With repetitions the median stands for a benchmark, else its one run.
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
+                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // "<row> = <ours / reference>x", with the goal after it when there is one; nothing when either
+    // benchmark did not run.
+    void PrintRatio(const char* row, const std::string& ours, const std::string& reference,
+                    std::optional<double> goal = std::nullopt) const
+    {
+        const auto a = m_seconds.find(ours);
+        const auto b = m_seconds.find(reference);
+        if (a == m_seconds.end() || b == m_seconds.end() || b->second <= 0)
+            return;
+        if (goal)
+            std::printf("%s = %.3fx (goal %.2fx or less)\n", row, a->second / b->second, *goal);
+        else
+            std::printf("%s = %.3fx\n", row, a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace Bench
