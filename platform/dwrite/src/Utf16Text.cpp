@@ -1,5 +1,7 @@
 #include "Utf16Text.h"
 
+#include <standin/Utf8.h>
+
 #include <glib.h>
 
 #include <algorithm>
@@ -8,43 +10,24 @@ namespace StandIn::DWrite {
 
 namespace {
 
-constexpr UINT32 replacement = 0xFFFD;
 // Pango refuses embedded NULs; a word joiner keeps the position, draws nothing and breaks nothing.
 constexpr UINT32 nulStandIn = 0x2060;
 
-bool IsHigh(UINT32 unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLow(UINT32 unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+using StandIn::Detail::AppendUtf8;
+using StandIn::Detail::IsHighSurrogate;
+using StandIn::Detail::IsLowSurrogate;
 
 // The code point at units[i] and how many units it takes.
 std::pair<UINT32, UINT32> Decode(const WCHAR* units, std::size_t count, std::size_t i)
 {
     const UINT32 unit = static_cast<UINT32>(units[i]);
-    if (IsHigh(unit) && i + 1 < count && IsLow(static_cast<UINT32>(units[i + 1])))
+    if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(static_cast<UINT32>(units[i + 1])))
         return {0x10000 + ((unit - 0xD800) << 10) + (static_cast<UINT32>(units[i + 1]) - 0xDC00), 2};
-    if (IsHigh(unit) || IsLow(unit) || unit > 0xFFFF)
-        return {replacement, 1};
+    if (IsHighSurrogate(unit) || IsLowSurrogate(unit) || unit > 0xFFFF)
+        return {StandIn::Detail::ReplacementCharacter, 1};
     if (unit == 0)
         return {nulStandIn, 1};
     return {unit, 1};
-}
-
-void AppendUtf8(std::string& out, UINT32 c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 } // namespace
