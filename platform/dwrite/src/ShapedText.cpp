@@ -672,8 +672,9 @@ void ShapedText::Draw(cairo_t* cr, double x, double y, bool antialiased) const
     cairo_new_path(cr);
     cairo_set_antialias(cr, antialiased ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     for (const Line& line : m_lines) {
-        cairo_save(cr);
+        // Only a trimmed line's clip needs a state of its own.
         if (line.trimmed) {
+            cairo_save(cr);
             cairo_rectangle(cr, x + line.x + line.textStart, y + line.top, line.width, line.height);
             cairo_clip(cr);
         }
@@ -685,7 +686,8 @@ void ShapedText::Draw(cairo_t* cr, double x, double y, bool antialiased) const
             pango_cairo_layout_line_path(cr, line.pango);
             cairo_fill(cr);
         }
-        cairo_restore(cr);
+        if (line.trimmed)
+            cairo_restore(cr);
     }
     cairo_restore(cr);
 }

@@ -66,6 +66,15 @@ std::wstring ToUtf16(const char* utf8)
 
 Utf16Text::Utf16Text(const WCHAR* units, UINT32 count)
 {
+    m_ascii = std::all_of(units, units + count, [](WCHAR unit) { return unit > 0 && unit < 0x80; });
+    if (m_ascii)
+        m_utf8.assign(units, units + count);
+    else
+        MapPositions(units, count);
+}
+
+void Utf16Text::MapPositions(const WCHAR* units, UINT32 count)
+{
     m_utf8.reserve(count);
     m_codePoints.reserve(count);
     m_unitOfChar.reserve(count + 1);
@@ -88,11 +97,15 @@ Utf16Text::Utf16Text(const WCHAR* units, UINT32 count)
 
 UINT32 Utf16Text::CharacterOfUnit(UINT32 unit) const
 {
+    if (m_ascii)
+        return std::min(unit, AsciiLength());
     return m_charOfUnit[std::min<std::size_t>(unit, m_charOfUnit.size() - 1)];
 }
 
 UINT32 Utf16Text::CharacterOfByte(int byte) const
 {
+    if (m_ascii)
+        return std::min(static_cast<UINT32>(std::max(byte, 0)), AsciiLength());
     const auto at = std::upper_bound(m_byteOfChar.begin(), m_byteOfChar.end(), static_cast<UINT32>(std::max(byte, 0)));
     return static_cast<UINT32>(at - m_byteOfChar.begin() - 1);
 }
