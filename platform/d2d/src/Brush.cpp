@@ -38,11 +38,22 @@ double Brush<Interface>::Opacity() const noexcept
     return std::clamp(static_cast<double>(m_opacity), 0.0, 1.0);
 }
 
+namespace {
+
+bool IsIdentity(const D2D1_MATRIX_3X2_F& m) noexcept
+{
+    return m._11 == 1.0f && m._12 == 0.0f && m._21 == 0.0f && m._22 == 1.0f && m._31 == 0.0f && m._32 == 0.0f;
+}
+
+} // namespace
+
 // Cairo's pattern matrix maps user space to pattern space: world to brush (the inverse of the brush
-// transform), then brush to pattern.
+// transform), then brush to pattern; under the identity brush transform, the pattern as it is.
 template <class Interface>
 CairoPattern Brush<Interface>::Source() const
 {
+    if (IsIdentity(m_transform))
+        return Pattern();
     cairo_matrix_t toBrush = ToCairo(m_transform);
     if (cairo_matrix_invert(&toBrush) != CAIRO_STATUS_SUCCESS)
         return nullptr;

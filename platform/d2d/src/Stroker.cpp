@@ -4,6 +4,7 @@
 #include "stroke/StrokeOutline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -40,23 +41,34 @@ bool MiterBeyondLimit(const Shape& shape, double limit)
     return sine <= 0.0 || 1.0 / sine > limit;
 }
 
-// The caps that show: start and end on an open figure's ends, the dash cap on dash ends.
-std::vector<D2D1_CAP_STYLE> ShownCaps(const Shape& shape, const StrokeRequest& request)
-{
-    std::vector<D2D1_CAP_STYLE> caps;
-    if (shape.open) {
-        caps.push_back(request.style.startCap);
-        caps.push_back(request.style.endCap);
+// The caps that show: start and end on an open figure's ends, the dash cap on dash ends. Kept in
+// place, as every stroke asks for them.
+class ShownCaps {
+public:
+    ShownCaps(const Shape& shape, const StrokeRequest& request)
+    {
+        if (shape.open) {
+            m_caps[m_count++] = request.style.startCap;
+            m_caps[m_count++] = request.style.endCap;
+        }
+        if (Dashed(request))
+            m_caps[m_count++] = request.style.dashCap;
     }
-    if (Dashed(request))
-        caps.push_back(request.style.dashCap);
-    return caps;
-}
+
+    const D2D1_CAP_STYLE* begin() const noexcept { return m_caps.data(); }
+    const D2D1_CAP_STYLE* end() const noexcept { return m_caps.data() + m_count; }
+    bool empty() const noexcept { return m_count == 0; }
+    D2D1_CAP_STYLE front() const noexcept { return m_caps.front(); }
+
+private:
+    std::array<D2D1_CAP_STYLE, 3> m_caps{};
+    std::size_t m_count = 0;
+};
 
 void StrokeWithCairo(cairo_t* cr, const Shape& shape, const StrokeRequest& request)
 {
     const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
-    const std::vector<D2D1_CAP_STYLE> caps = ShownCaps(shape, request);
+    const ShownCaps caps(shape, request);
     cairo_new_path(cr);
     shape.append(cr);
     cairo_set_line_width(cr, request.width);
@@ -159,7 +171,7 @@ Stroke::Style EngineStyle(const StrokeRequest& request)
 bool CairoStrokes(const Shape& shape, const StrokeRequest& request)
 {
     const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
-    const std::vector<D2D1_CAP_STYLE> caps = ShownCaps(shape, request);
+    const ShownCaps caps(shape, request);
     const bool capsMatch = std::all_of(caps.begin(), caps.end(), [&](D2D1_CAP_STYLE cap) {
         return cap == caps.front() && cap != D2D1_CAP_STYLE_TRIANGLE;
     });

@@ -249,6 +249,8 @@ D2D::Shape GeometryObject<Interface>::StrokedShape() const
 {
     Path figures = SUCCEEDED(Usable()) ? Figures() : Path{};
     const bool open = std::any_of(figures.figures.begin(), figures.figures.end(), [](const Figure& figure) {
+        if (WhollyStroked(figure))
+            return !figure.closed;
         const std::vector<Figure> pieces = StrokedPieces(figure);
         return std::any_of(pieces.begin(), pieces.end(), [](const Figure& piece) { return !piece.closed; });
     });

@@ -16,11 +16,17 @@ Cubic Raised(Point from, const Quadratic& q)
             q.to};
 }
 
+bool WhollyStroked(const Figure& figure)
+{
+    const bool closingGap = figure.closed && !figure.closingStroked;
+    return !closingGap && std::all_of(figure.segments.begin(), figure.segments.end(),
+                                      [](const Segment& s) { return s.stroked; });
+}
+
 std::vector<Figure> StrokedPieces(const Figure& figure)
 {
     const auto unstroked = [](const Segment& s) { return !s.stroked; };
-    const bool closingGap = figure.closed && !figure.closingStroked;
-    if (std::none_of(figure.segments.begin(), figure.segments.end(), unstroked) && !closingGap)
+    if (WhollyStroked(figure))
         return {figure};
     std::vector<Segment> segments = figure.segments;
     std::vector<Point> starts{figure.start};

@@ -60,6 +60,9 @@ Point EndOf(const Curve& curve);
 // The cubic that traces the same curve as a quadratic from `from`.
 Cubic Raised(Point from, const Quadratic& quadratic);
 
+// Every segment of the figure is stroked, and its closing line if it is closed.
+bool WhollyStroked(const Figure& figure);
+
 // What of a figure is stroked: the figure itself when every segment is, else the open runs between its
 // unstroked segments (a closed figure's closing line among them, its runs joined across the start).
 // Runs keep only their stroked segments and are open.
