@@ -1,6 +1,10 @@
 # Fails when a shipped library exports a symbol of the stand-ins' own namespaces (StandIn::...):
 # their internals and test hooks stay inside the libraries.
 find_program(NM nm REQUIRED)
+list(LENGTH LIBRARIES shipped)
+if(shipped EQUAL 0)
+  message(FATAL_ERROR "no shipped library to check")
+endif()
 set(leaks 0)
 foreach(library IN LISTS LIBRARIES)
   execute_process(COMMAND ${NM} -D -C --defined-only ${library}
@@ -16,4 +20,4 @@ foreach(library IN LISTS LIBRARIES)
   endif()
   math(EXPR leaks "${leaks} + ${count}")
 endforeach()
-message(STATUS "StandIn:: symbols exported: ${leaks}")
+message(STATUS "StandIn:: symbols exported by ${shipped} libraries: ${leaks}")
