@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include "OptionalOut.h"
 #include "TargetPixels.h"
 
 #include <standin/MethodGuard.h>
@@ -73,10 +74,8 @@ D2D1_SIZE_F Bitmap::GetSize() const
 
 void Bitmap::GetDpi(FLOAT* dpiX, FLOAT* dpiY) const
 {
-    if (dpiX != nullptr)
-        *dpiX = m_dpiX;
-    if (dpiY != nullptr)
-        *dpiY = m_dpiY;
+    WriteIfGiven(dpiX, m_dpiX);
+    WriteIfGiven(dpiY, m_dpiY);
 }
 
 HRESULT Bitmap::CopyFromBitmap(const D2D1_POINT_2U* destPoint, ID2D1Bitmap* bitmap, const D2D1_RECT_U* srcRect)

@@ -1,5 +1,7 @@
 #include "Brush.h"
 
+#include "OptionalOut.h"
+
 #include <algorithm>
 
 namespace StandIn::D2D {
@@ -28,8 +30,7 @@ void Brush<Interface>::SetTransform(const D2D1_MATRIX_3X2_F* transform)
 template <class Interface>
 void Brush<Interface>::GetTransform(D2D1_MATRIX_3X2_F* transform) const
 {
-    if (transform != nullptr)
-        *transform = m_transform;
+    WriteIfGiven(transform, m_transform);
 }
 
 template <class Interface>

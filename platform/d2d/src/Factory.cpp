@@ -2,6 +2,7 @@
 #include "geometry/Geometries.h"
 
 #include "DrawingStateBlock.h"
+#include "OptionalOut.h"
 #include "StrokeStyle.h"
 #include "WicBitmapRenderTarget.h"
 
@@ -38,10 +39,8 @@ HRESULT Factory::ReloadSystemMetrics() { return TakeFault("ID2D1Factory::ReloadS
 
 void Factory::GetDesktopDpi(FLOAT* dpiX, FLOAT* dpiY)
 {
-    if (dpiX != nullptr)
-        *dpiX = DefaultDpi;
-    if (dpiY != nullptr)
-        *dpiY = DefaultDpi;
+    WriteIfGiven(dpiX, DefaultDpi);
+    WriteIfGiven(dpiY, DefaultDpi);
 }
 
 HRESULT Factory::CreateRectangleGeometry(const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** rectangleGeometry)

@@ -6,6 +6,7 @@
 #include "GeometrySource.h"
 #include "Layer.h"
 #include "LinearGradientBrush.h"
+#include "OptionalOut.h"
 #include "RadialGradientBrush.h"
 #include "SolidColorBrush.h"
 #include "StrokeStyle.h"
@@ -154,10 +155,8 @@ template <class Interface>
 HRESULT RenderTarget<Interface>::TakeFailure(D2D1_TAG* tag1, D2D1_TAG* tag2)
 {
     const HRESULT failure = m_failure;
-    if (tag1 != nullptr)
-        *tag1 = FAILED(failure) ? m_failureTag1 : 0;
-    if (tag2 != nullptr)
-        *tag2 = FAILED(failure) ? m_failureTag2 : 0;
+    WriteIfGiven(tag1, FAILED(failure) ? m_failureTag1 : 0);
+    WriteIfGiven(tag2, FAILED(failure) ? m_failureTag2 : 0);
     m_failure = S_OK;
     m_failureTag1 = m_failureTag2 = 0;
     return failure;
@@ -350,8 +349,7 @@ void RenderTarget<Interface>::SetTransform(const D2D1_MATRIX_3X2_F* transform)
 template <class Interface>
 void RenderTarget<Interface>::GetTransform(D2D1_MATRIX_3X2_F* transform) const
 {
-    if (transform != nullptr)
-        *transform = m_transform;
+    WriteIfGiven(transform, m_transform);
 }
 
 template <class Interface>
@@ -394,10 +392,8 @@ void RenderTarget<Interface>::SetTags(D2D1_TAG tag1, D2D1_TAG tag2)
 template <class Interface>
 void RenderTarget<Interface>::GetTags(D2D1_TAG* tag1, D2D1_TAG* tag2) const
 {
-    if (tag1 != nullptr)
-        *tag1 = m_tag1;
-    if (tag2 != nullptr)
-        *tag2 = m_tag2;
+    WriteIfGiven(tag1, m_tag1);
+    WriteIfGiven(tag2, m_tag2);
 }
 
 template <class Interface>
@@ -442,10 +438,8 @@ void RenderTarget<Interface>::SetDpi(FLOAT dpiX, FLOAT dpiY)
 template <class Interface>
 void RenderTarget<Interface>::GetDpi(FLOAT* dpiX, FLOAT* dpiY) const
 {
-    if (dpiX != nullptr)
-        *dpiX = m_dpiX;
-    if (dpiY != nullptr)
-        *dpiY = m_dpiY;
+    WriteIfGiven(dpiX, m_dpiX);
+    WriteIfGiven(dpiY, m_dpiY);
 }
 
 template <class Interface>

@@ -34,6 +34,18 @@ bool Dashed(const StrokeRequest& request)
     return std::accumulate(request.pattern.begin(), request.pattern.end(), 0.0) > 0.0;
 }
 
+// The dash pattern in user units (the request's is in stroke widths); empty when undashed.
+std::vector<double> ScaledDashes(const StrokeRequest& request)
+{
+    std::vector<double> dashes;
+    if (Dashed(request)) {
+        dashes.reserve(request.pattern.size());
+        for (double dash : request.pattern)
+            dashes.push_back(dash * request.width);
+    }
+    return dashes;
+}
+
 // A miter at the sharpest join reaches beyond the limit.
 bool MiterBeyondLimit(const Shape& shape, double limit)
 {
@@ -75,10 +87,7 @@ void StrokeWithCairo(cairo_t* cr, const Shape& shape, const StrokeRequest& reque
     cairo_set_line_cap(cr, cairoCaps[caps.empty() ? D2D1_CAP_STYLE_FLAT : caps.front()]);
     cairo_set_line_join(cr, cairoJoins[style.lineJoin]);
     cairo_set_miter_limit(cr, MiterLimit(style));
-    if (Dashed(request)) {
-        std::vector<double> dashes(request.pattern);
-        for (double& dash : dashes)
-            dash *= request.width;
+    if (const std::vector<double> dashes = ScaledDashes(request); !dashes.empty()) {
         cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), style.dashOffset * request.width);
     } else {
         cairo_set_dash(cr, nullptr, 0, 0.0);
@@ -154,18 +163,13 @@ void StrokeWithEngine(cairo_t* cr, const Shape& shape, const StrokeRequest& requ
 Stroke::Style EngineStyle(const StrokeRequest& request)
 {
     const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
-    Stroke::Style engine{static_cast<Stroke::Cap>(style.startCap),
-                         static_cast<Stroke::Cap>(style.endCap),
-                         static_cast<Stroke::Cap>(style.dashCap),
-                         static_cast<Stroke::Join>(style.lineJoin),
-                         MiterLimit(style),
-                         {},
-                         style.dashOffset * request.width};
-    if (Dashed(request)) {
-        for (double dash : request.pattern)
-            engine.dashes.push_back(dash * request.width);
-    }
-    return engine;
+    return {static_cast<Stroke::Cap>(style.startCap),
+            static_cast<Stroke::Cap>(style.endCap),
+            static_cast<Stroke::Cap>(style.dashCap),
+            static_cast<Stroke::Join>(style.lineJoin),
+            MiterLimit(style),
+            ScaledDashes(request),
+            style.dashOffset * request.width};
 }
 
 bool CairoStrokes(const Shape& shape, const StrokeRequest& request)

@@ -112,6 +112,37 @@ TEST_F(Bitmaps, CopyFromMemoryReadsExactlyTheRowsOfTheBitmapOrRectangle)
     }
 }
 
+TEST_F(Bitmaps, CopyFromBitmapRefusesWhatDoesNotFitAndCopiesOverlapsWithinOneBitmap)
+{
+    // Blue values 10, 20, 30 in a row; copying the first two one pixel right gives 10, 10, 20.
+    const std::vector<BYTE> pixels{10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255};
+    const auto bitmap = FromPixels(Target(), {3, 1}, pixels);
+    const D2D1_RECT_U firstTwo{0, 0, 2, 1};
+    const D2D1_POINT_2U right{1, 0};
+    const D2D1_POINT_2U tooFarRight{2, 0};
+    const D2D1_RECT_U beyond{2, 0, 4, 1};
+    EXPECT_EQ(bitmap->CopyFromBitmap(nullptr, nullptr, nullptr), E_INVALIDARG);
+    EXPECT_EQ(bitmap->CopyFromBitmap(&tooFarRight, bitmap.get(), &firstTwo), E_INVALIDARG);
+    EXPECT_EQ(bitmap->CopyFromBitmap(nullptr, bitmap.get(), &beyond), E_INVALIDARG);
+    EXPECT_EQ(bitmap->CopyFromRenderTarget(nullptr, nullptr, nullptr), E_INVALIDARG);
+    const D2D1_BITMAP_PROPERTIES rgba =
+        D2D1::BitmapProperties(D2D1::PixelFormat(DXGI_FORMAT_R8G8B8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED));
+    Reference<ID2D1Bitmap> other;
+    ASSERT_EQ(Target()->CreateBitmap({3, 1}, nullptr, 0, &rgba, other.Receive()), S_OK);
+    EXPECT_EQ(bitmap->CopyFromBitmap(nullptr, other.get(), nullptr), D2DERR_UNSUPPORTED_PIXEL_FORMAT);
+    EXPECT_EQ(bitmap->CopyFromBitmap(&right, bitmap.get(), &firstTwo), S_OK);
+
+    const auto wic = MakeBitmap(3, 1, GUID_WICPixelFormat32bppPBGRA);
+    const auto target = MakeTarget(wic.get());
+    target->BeginDraw();
+    target->DrawBitmap(bitmap.get(), nullptr, 1.0f, D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, nullptr);
+    ASSERT_EQ(target->EndDraw(), S_OK);
+    const Picture picture = Read(wic.get());
+    EXPECT_EQ(picture.At(0, 0)[0], 10);
+    EXPECT_EQ(picture.At(1, 0)[0], 10);
+    EXPECT_EQ(picture.At(2, 0)[0], 20);
+}
+
 TEST_P(Bitmaps, DrawnWithNearestNeighbourATwoByTwoBitmapGivesFourFlatQuadrants)
 {
     // Blue values 0, 85 / 170, 255 in reading order; every pixel opaque.

@@ -1,5 +1,6 @@
 #include "GeometryObject.h"
 
+#include "../OptionalOut.h"
 #include "Bounds.h"
 #include "CairoFigures.h"
 #include "Combination.h"
@@ -215,10 +216,8 @@ HRESULT GeometryObject<Interface>::ComputePointAtLength(FLOAT length, const D2D1
         PointAndTangent at{{0, 0}, {0, 0}};
         PointAtLength(figures, length, flatteningTolerance, at);
         // Either out pointer may be left out.
-        if (point != nullptr)
-            *point = ToD2D(at.point);
-        if (unitTangentVector != nullptr)
-            *unitTangentVector = ToD2D(at.tangent);
+        WriteIfGiven(point, ToD2D(at.point));
+        WriteIfGiven(unitTangentVector, ToD2D(at.tangent));
         return S_OK;
     });
 }
