@@ -106,21 +106,18 @@ TextLayout TextLayoutRenderer_Base::CreateLayout(const std::wstring& line)
 
 void TextLayoutRenderer_Base::StackLines(const std::list<std::wstring>& textLines, const LineDrawing& drawLine)
 {
-    if (textLines.empty())
-        return;
-    auto line = textLines.begin();
-    const TextLayout first = CreateLayout(*line);
-    const DWRITE_TEXT_METRICS m = MetricsOf(first);
+    // The first line sets the step and the vertical correction; each line is shifted by its own width.
     const bool upwards = m_layoutProperties.verticalFlowDirection() == DirectWrite::TextLayoutProperties::Up;
-    const float step = upwards ? -m.height : m.height;
-    Math::Point2D<float> position(m_origin.x() + m_correction.x() * m.width,
-                                  m_origin.y() + m_correction.y() * m.height);
-    drawLine(first, position);
-    position.y() += step;
-    for (++line; line != textLines.end(); ++line) {
+    Math::Point2D<float> position = m_origin;
+    float step = 0;
+    for (auto line = textLines.begin(); line != textLines.end(); ++line) {
         const TextLayout layout = CreateLayout(*line);
-        const DWRITE_TEXT_METRICS n = MetricsOf(layout);
-        position.setX(m_origin.x() + m_correction.x() * n.width);
+        const DWRITE_TEXT_METRICS metrics = MetricsOf(layout);
+        if (line == textLines.begin()) {
+            step = upwards ? -metrics.height : metrics.height;
+            position.y() = m_origin.y() + m_correction.y() * metrics.height;
+        }
+        position.setX(m_origin.x() + m_correction.x() * metrics.width);
         drawLine(layout, position);
         position.y() += step;
     }
