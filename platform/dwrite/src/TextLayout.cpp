@@ -105,28 +105,26 @@ HRESULT TextLayout::SetRange(std::string_view method, RangeMap<T>& map, bool val
     });
 }
 
-HRESULT TextLayout::SetMaxWidth(FLOAT maxWidth)
+HRESULT TextLayout::SetExtent(std::string_view method, FLOAT& extent, FLOAT value)
 {
-    return Guarded("IDWriteTextLayout::SetMaxWidth", [&]() -> HRESULT {
-        if (!ValidExtent(maxWidth))
+    return Guarded(method, [&]() -> HRESULT {
+        if (!ValidExtent(value))
             return E_INVALIDARG;
         const auto lock = m_engine->Lock();
-        m_maxWidth = maxWidth;
+        extent = value;
         m_shaped.reset();
         return S_OK;
     });
 }
 
+HRESULT TextLayout::SetMaxWidth(FLOAT maxWidth)
+{
+    return SetExtent("IDWriteTextLayout::SetMaxWidth", m_maxWidth, maxWidth);
+}
+
 HRESULT TextLayout::SetMaxHeight(FLOAT maxHeight)
 {
-    return Guarded("IDWriteTextLayout::SetMaxHeight", [&]() -> HRESULT {
-        if (!ValidExtent(maxHeight))
-            return E_INVALIDARG;
-        const auto lock = m_engine->Lock();
-        m_maxHeight = maxHeight;
-        m_shaped.reset();
-        return S_OK;
-    });
+    return SetExtent("IDWriteTextLayout::SetMaxHeight", m_maxHeight, maxHeight);
 }
 
 // Every font comes from the one collection of installed fonts; another collection is not modelled.
