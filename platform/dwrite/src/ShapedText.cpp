@@ -632,7 +632,7 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
         const bool last = &line == &m_lines.back();
         if (end <= line.start && !(length == 0 && position == line.start))
             continue;
-        if (position >= lineEnd && !(last && position >= lineEnd && position <= m_text.units() && length == 0))
+        if (position >= lineEnd && !(last && length == 0 && position <= m_text.units()))
             continue;
         const UINT32 from = std::max(position, line.start);
         const UINT32 to = static_cast<UINT32>(std::min(end, lineEnd));
@@ -642,10 +642,10 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
         if (std::min(to, contentEnd) > from)
             pango_layout_line_get_x_ranges(line.pango, m_text.ByteOfUnit(from),
                                            m_text.ByteOfUnit(std::min(to, contentEnd)), &ranges, &count);
+        const int shift = int(std::lround(line.pangoX * unitsPerPixel));
         for (int i = 0; i < count; ++i) {
             const double left = line.x + Pixels(ranges[2 * i]) - line.pangoX;
             const double right = line.x + Pixels(ranges[2 * i + 1]) - line.pangoX;
-            const int shift = int(std::lround(line.pangoX * unitsPerPixel));
             const int boxLeft = ranges[2 * i] - shift;
             const int boxRight = ranges[2 * i + 1] - shift;
             const auto [first, past] = PositionsIn(line, boxLeft, boxRight, from, to);

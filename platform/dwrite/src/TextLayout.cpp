@@ -39,6 +39,18 @@ HRESULT GetRange(std::string_view method, const RangeMap<T>& map, UINT32 positio
     });
 }
 
+// The length of a per-position name (a family, a locale), without its terminator.
+HRESULT GetNameLength(std::string_view method, const RangeMap<std::wstring>& map, UINT32 position, UINT32* out,
+                      DWRITE_TEXT_RANGE* range)
+{
+    return Guarded(method, [&]() -> HRESULT {
+        if (out == nullptr)
+            return E_INVALIDARG;
+        *out = static_cast<UINT32>(map.Get(position, range).size());
+        return S_OK;
+    });
+}
+
 // A layout holds no drawing effects, inline objects or typography: each getter answers none over
 // the whole text.
 template <class T>
@@ -105,28 +117,26 @@ HRESULT TextLayout::SetRange(std::string_view method, RangeMap<T>& map, bool val
     });
 }
 
-HRESULT TextLayout::SetMaxWidth(FLOAT maxWidth)
+HRESULT TextLayout::SetExtent(std::string_view method, FLOAT& extent, FLOAT value)
 {
-    return Guarded("IDWriteTextLayout::SetMaxWidth", [&]() -> HRESULT {
-        if (!ValidExtent(maxWidth))
+    return Guarded(method, [&]() -> HRESULT {
+        if (!ValidExtent(value))
             return E_INVALIDARG;
         const auto lock = m_engine->Lock();
-        m_maxWidth = maxWidth;
+        extent = value;
         m_shaped.reset();
         return S_OK;
     });
 }
 
+HRESULT TextLayout::SetMaxWidth(FLOAT maxWidth)
+{
+    return SetExtent("IDWriteTextLayout::SetMaxWidth", m_maxWidth, maxWidth);
+}
+
 HRESULT TextLayout::SetMaxHeight(FLOAT maxHeight)
 {
-    return Guarded("IDWriteTextLayout::SetMaxHeight", [&]() -> HRESULT {
-        if (!ValidExtent(maxHeight))
-            return E_INVALIDARG;
-        const auto lock = m_engine->Lock();
-        m_maxHeight = maxHeight;
-        m_shaped.reset();
-        return S_OK;
-    });
+    return SetExtent("IDWriteTextLayout::SetMaxHeight", m_maxHeight, maxHeight);
 }
 
 // Every font comes from the one collection of installed fonts; another collection is not modelled.
@@ -221,12 +231,8 @@ HRESULT TextLayout::GetFontCollection(UINT32, IDWriteFontCollection** fontCollec
 
 HRESULT TextLayout::GetFontFamilyNameLength(UINT32 currentPosition, UINT32* nameLength, DWRITE_TEXT_RANGE* textRange)
 {
-    return Guarded("IDWriteTextLayout::GetFontFamilyNameLength", [&]() -> HRESULT {
-        if (nameLength == nullptr)
-            return E_INVALIDARG;
-        *nameLength = static_cast<UINT32>(m_ranges.family.Get(currentPosition, textRange).size());
-        return S_OK;
-    });
+    return GetNameLength("IDWriteTextLayout::GetFontFamilyNameLength", m_ranges.family, currentPosition, nameLength,
+                         textRange);
 }
 
 HRESULT TextLayout::GetFontFamilyName(UINT32 currentPosition, WCHAR* fontFamilyName, UINT32 nameSize,
@@ -286,12 +292,8 @@ HRESULT TextLayout::GetTypography(UINT32, IDWriteTypography** typography, DWRITE
 
 HRESULT TextLayout::GetLocaleNameLength(UINT32 currentPosition, UINT32* nameLength, DWRITE_TEXT_RANGE* textRange)
 {
-    return Guarded("IDWriteTextLayout::GetLocaleNameLength", [&]() -> HRESULT {
-        if (nameLength == nullptr)
-            return E_INVALIDARG;
-        *nameLength = static_cast<UINT32>(m_ranges.locale.Get(currentPosition, textRange).size());
-        return S_OK;
-    });
+    return GetNameLength("IDWriteTextLayout::GetLocaleNameLength", m_ranges.locale, currentPosition, nameLength,
+                         textRange);
 }
 
 HRESULT TextLayout::GetLocaleName(UINT32 currentPosition, WCHAR* localeName, UINT32 nameSize,

@@ -88,6 +88,7 @@ private:
     HRESULT Measured(std::string_view method, Query&& query);
     template <class T>
     HRESULT SetRange(std::string_view method, RangeMap<T>& map, bool valid, DWRITE_TEXT_RANGE range, const T& value);
+    HRESULT SetExtent(std::string_view method, FLOAT& extent, FLOAT value);
 
     std::shared_ptr<FontEngine> m_engine;
     Utf16Text m_text;

@@ -118,6 +118,22 @@ TEST_F(TextFormat, NamesNeedRoomForTheirTerminator)
     EXPECT_EQ(format->GetFontFamilyName(nullptr, 20), E_INVALIDARG);
 }
 
+TEST_F(TextFormat, GettersRefuseAMissingOutPointer)
+{
+    const Ref<IDWriteTextFormat> format = Format();
+    DWRITE_LINE_SPACING_METHOD method{};
+    FLOAT value = 0;
+    DWRITE_TRIMMING trimming{};
+    IDWriteInlineObject* sign = nullptr;
+    EXPECT_EQ(format->GetLineSpacing(&method, &value, nullptr), E_INVALIDARG);
+    EXPECT_EQ(format->GetTrimming(&trimming, nullptr), E_INVALIDARG);
+    EXPECT_EQ(format->GetTrimming(nullptr, &sign), E_INVALIDARG);
+    const Ref<IDWriteTextLayout> layout = Layout(L"Hi", format.get());
+    EXPECT_EQ(layout->GetFontWeight(0, nullptr, nullptr), E_INVALIDARG);
+    EXPECT_EQ(layout->GetFontFamilyNameLength(0, nullptr, nullptr), E_INVALIDARG);
+    EXPECT_EQ(layout->GetLocaleNameLength(0, nullptr, nullptr), E_INVALIDARG);
+}
+
 TEST_F(TextFormat, SettersRefuseValuesOutsideTheirEnumerations)
 {
     const Ref<IDWriteTextFormat> format = Format();
