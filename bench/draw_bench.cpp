@@ -99,20 +99,14 @@ struct Shapes {
 // A third of each kind is dashed.
 bool Dashed(int index) { return index % 3 == 0; }
 
-// The render context's road: a graphics context, a bitmap and a render context over it.
-struct ApiRoad {
-    System::ref<D2DGraphicsContext> context = System::gcnew<D2DGraphicsContext>();
-    System::ref<WIC::WICBitmap> bitmap;
-    System::ref<D2DRenderContext> target;
+// The render context's road, with a brush and the two stroke styles.
+struct ApiRoad : Bench::RenderSurface {
     System::ref<D2D::D2DSolidColorBrush> brush;
     System::ref<D2D::D2DStrokeStyle> solid;
     System::ref<D2D::D2DStrokeStyle> dashed;
 
-    ApiRoad()
+    ApiRoad() : RenderSurface(Side)
     {
-        context->InitializeContext(System::gcnew<Types::ExecutionControlContext>());
-        bitmap = context->CreateWICBitmap(System::gcnew<WIC::Types::BitmapProperties>(Side, Side));
-        target = context->CreateRenderingContext(bitmap, System::gcnew<D2DRenderTargetProperties>());
         brush = target->CreateSolidColorBrush(System::gcnew<D2DColor>(D2DColor::Code::Navy));
         solid = context->CreateStrokeStyle(System::gcnew<D2DStrokeStyleProperties>());
         auto properties = System::gcnew<D2DStrokeStyleProperties>();
@@ -126,9 +120,6 @@ struct ApiRoad {
         dashed->Dispose();
         solid->Dispose();
         brush->Dispose();
-        target->Dispose();
-        bitmap->Dispose();
-        context->Dispose();
     }
     const System::ref<D2D::D2DStrokeStyle>& Style(int index) const { return Dashed(index) ? dashed : solid; }
 };

@@ -40,11 +40,8 @@ std::vector<std::string> Texts()
     return texts;
 }
 
-// The render context's road: a graphics context, a bitmap, a render context and the renderers.
-struct ApiRoad {
-    System::ref<D2DGraphicsContext> context = System::gcnew<D2DGraphicsContext>();
-    System::ref<WIC::WICBitmap> bitmap;
-    System::ref<D2DRenderContext> target;
+// The render context's road, with the lines of text and the renderers.
+struct ApiRoad : Bench::RenderSurface {
     System::ref<D2D::D2DSolidColorBrush> brush;
     System::ref<TextFormatProperties> format =
         System::gcnew<TextFormatProperties>(u"DejaVu Sans", u"en-us", FontSize);
@@ -53,11 +50,8 @@ struct ApiRoad {
     System::ref<D2D::D2DManagedNormalTextLayoutRenderer> plain;
     System::ref<D2D::D2DManagedShadowedTextLayoutRenderer> shadowed;
 
-    ApiRoad()
+    ApiRoad() : RenderSurface(Side)
     {
-        context->InitializeContext(System::gcnew<Types::ExecutionControlContext>());
-        bitmap = context->CreateWICBitmap(System::gcnew<WIC::Types::BitmapProperties>(Side, Side));
-        target = context->CreateRenderingContext(bitmap, System::gcnew<D2DRenderTargetProperties>());
         brush = Brush(D2DColor::Code::Navy);
         const std::vector<std::string> texts = Texts();
         for (int i = 0; i < LineCount; ++i)
@@ -73,9 +67,6 @@ struct ApiRoad {
         shadowed->Dispose();
         plain->Dispose();
         brush->Dispose();
-        target->Dispose();
-        bitmap->Dispose();
-        context->Dispose();
     }
 
     System::ref<D2D::D2DSolidColorBrush> Brush(D2DColor::Code code) const

@@ -269,7 +269,7 @@ D2DRenderContext::CreateD2DShadowedTextLayoutRenderer(System::ref<D2D::D2DSolidC
         const auto brushInterface = brush->get_InternalInterface().ComInterface();
         auto renderer = std::make_unique<ShadowedTextLayoutRenderer>(
             m_graphicsContext->get_D2DFactoryHandle(), Target(), brushInterface, shadowInterface,
-            Implementation::D2D::Math::Vector2D<float>(shadowOffset.get_X(), shadowOffset.get_Y()),
+            ToNative(shadowOffset),
             m_graphicsContext->get_DirectWriteFactoryHandle());
         renderer->setLayoutProperties(layout);
         return System::gcnew<D2D::D2DManagedShadowedTextLayoutRenderer>(brush, textFormat, textLayout, shadowBrush,
@@ -311,7 +311,7 @@ void D2DRenderContext::DrawShadowedText(System::ref<System::array<System::String
         const auto brushInterface = textBrush->get_InternalInterface().ComInterface();
         ShadowedTextLayoutRenderer renderer(
             m_graphicsContext->get_D2DFactoryHandle(), Target(), brushInterface, shadowInterface,
-            Implementation::D2D::Math::Vector2D<float>(shadowOffset.get_X(), shadowOffset.get_Y()),
+            ToNative(shadowOffset),
             m_graphicsContext->get_DirectWriteFactoryHandle(), format, layout);
         D2D::TextLines::Draw(renderer, textLines, origin, correctionFactor);
     });

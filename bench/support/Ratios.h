@@ -1,8 +1,12 @@
-// What every benchmark program shares: its start-up and the ratios it prints once everything has run.
+// What every benchmark program shares: its start-up, the render context it draws on and the ratios it
+// prints once everything has run.
 #pragma once
+
+#include <Nimbrel.Core.Graphics.DirectX.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -25,6 +29,31 @@ inline bool Initialize(int argc, char** argv, int repetitions)
     benchmark::Initialize(&count, arguments.data());
     return !benchmark::ReportUnrecognizedArguments(count, arguments.data());
 }
+
+// The render context's road: a graphics context and a render context on a square bitmap, made on a
+// thread in a COM apartment and disposed in the reverse order.
+struct RenderSurface {
+    System::ref<Nimbrel::Core::Graphics::DirectX::D2DGraphicsContext> context =
+        System::gcnew<Nimbrel::Core::Graphics::DirectX::D2DGraphicsContext>();
+    System::ref<Nimbrel::Core::Graphics::DirectX::WIC::WICBitmap> bitmap;
+    System::ref<Nimbrel::Core::Graphics::DirectX::D2DRenderContext> target;
+
+    explicit RenderSurface(std::uint32_t side)
+    {
+        using namespace Nimbrel::Core::Graphics::DirectX;
+        context->InitializeContext(System::gcnew<Types::ExecutionControlContext>());
+        bitmap = context->CreateWICBitmap(System::gcnew<WIC::Types::BitmapProperties>(side, side));
+        target = context->CreateRenderingContext(bitmap, System::gcnew<D2D::Types::D2DRenderTargetProperties>());
+    }
+    RenderSurface(const RenderSurface&) = delete;
+    RenderSurface& operator=(const RenderSurface&) = delete;
+    ~RenderSurface()
+    {
+        target->Dispose();
+        bitmap->Dispose();
+        context->Dispose();
+    }
+};
 
 // Keeps each benchmark's time per iteration, to print ratios of two of them.
 class RatioReporter : public benchmark::ConsoleReporter {

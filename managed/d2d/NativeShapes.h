@@ -7,6 +7,7 @@
 #include "d2d/types/D2DLine2F.h"
 #include "d2d/types/D2DPoint2F.h"
 #include "d2d/types/D2DRectangleF.h"
+#include "d2d/types/D2DVector2F.h"
 
 #include "native/d2d/math/ArcSegment.h"
 #include "native/d2d/math/Circle.h"
@@ -14,6 +15,7 @@
 #include "native/d2d/math/Line2D.h"
 #include "native/d2d/math/Point2D.h"
 #include "native/d2d/math/Rectangle.h"
+#include "native/d2d/math/Vector2D.h"
 
 #include <System/Collections/Generic/List.h>
 #include <System/ref.h>
@@ -27,6 +29,11 @@ namespace Math = Implementation::D2D::Math;
 inline Math::Point2D<float> ToNative(const Types::D2DPoint2F& point) noexcept
 {
     return {point.get_X(), point.get_Y()};
+}
+
+inline Math::Vector2D<float> ToNative(const Types::D2DVector2F& vector) noexcept
+{
+    return {vector.get_X(), vector.get_Y()};
 }
 
 inline Math::Line2D<float> ToNative(const Types::D2DLine2F& line) noexcept

@@ -9,6 +9,8 @@
 #include <System/NullReferenceException.h>
 #include <System/Windows/Media/PixelFormats.h>
 
+#include <functional>
+
 using namespace DrawingTesting;
 using System::InvalidOperationException;
 using Testing::ExpectManagedFailure;
@@ -145,3 +147,36 @@ TEST_F(DrawingTest, ANullBrushRaisesNullReferenceUntranslated)
     EXPECT_THROW(target->ClipCircle({{5, 5}, 2}, D2DRectangleF(0, 0, 10, 10), nullptr), System::NullReferenceException);
     EXPECT_TRUE(target->EndDraw());
 }
+
+struct CreationFailure {
+    const char* name;
+    const char* faultingCall;
+    std::function<void(D2DRenderContext&)> create;
+    const char16_t* message;
+};
+
+class CreationFailures : public DrawingTest, public testing::WithParamInterface<CreationFailure> {};
+
+// A failed platform creation reaches the caller under the operation's own prefix.
+TEST_P(CreationFailures, CarryTheOperationPrefixAndTheNativeText)
+{
+    StandIn::Diagnostics::FailNext(GetParam().faultingCall, E_FAIL);
+    ExpectManagedFailure<InvalidOperationException>([&] { GetParam().create(*target); }, GetParam().message);
+    StandIn::Diagnostics::ClearFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfResources, CreationFailures,
+    testing::Values(
+        CreationFailure{"SolidColorBrush", "ID2D1RenderTarget::CreateSolidColorBrush",
+                        [](D2DRenderContext& renderContext) {
+                            renderContext.CreateSolidColorBrush(
+                                System::gcnew<D2D::Types::D2DColor>(D2D::Types::D2DColor::Code::Navy));
+                        },
+                        u"D2DRenderContext::CreateSolidColorBrush error: "
+                        u"D2D1RenderTarget::CreateSolidColorBrush failedError code = 0x80004005"},
+        CreationFailure{"Layer", "ID2D1RenderTarget::CreateLayer",
+                        [](D2DRenderContext& renderContext) { renderContext.CreateLayer(); },
+                        u"D2DRenderContext::CreateLayer error: "
+                        u"D2D1RenderTarget::CreateLayer failedError code = 0x80004005"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
