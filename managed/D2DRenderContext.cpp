@@ -196,8 +196,8 @@ bool D2DRenderContext::EndDraw()
         UINT64 tag2 = 0;
         return Target().EndDraw(&tag1, &tag2);
     });
-    if (SUCCEEDED(result))
-        m_drawingStarted = false;
+    // A failed EndDraw has ended the frame too; only a lost target keeps it open, as the native flag does.
+    m_drawingStarted = result == D2DERR_RECREATE_TARGET;
     return FrameEnded(result, u"D2DRenderContext::EndDraw::Error");
 }
 

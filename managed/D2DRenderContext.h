@@ -1,4 +1,4 @@
-// D2DRenderContext: draws shapes, shape clips and pixel data into one bitmap through a Direct2D
+// D2DRenderContext: draws shapes, shape clips, text and pixel data into one bitmap through a Direct2D
 // render target.
 #pragma once
 
@@ -105,7 +105,8 @@ public:
     virtual void Clear(System::ref<D2D::Types::D2DColor> color);
     // Closes the frame: false when none is open; true when drawn, and also when Direct2D asks for the
     // target to be recreated (the frame then stays open). Any other failure raises
-    // InvalidOperationException "D2DRenderContext::EndDraw::Error" and leaves the frame open.
+    // InvalidOperationException "D2DRenderContext::EndDraw::Error" and still closes the frame, so the
+    // next BeginDraw opens a new one.
     virtual bool EndDraw();
     // Executes the pending drawing and keeps the frame open; false when none is open; other failures
     // raise InvalidOperationException "D2DRenderContext::Flush::Error".
@@ -177,8 +178,8 @@ public:
     virtual void DrawRectangle(D2D::Types::D2DRectangleF rectangle, System::ref<D2D::ID2DBrush> brush,
                                System::ref<D2D::D2DStrokeStyle> strokeStyle, float strokeWidth);
     // The image of imageSize pixels in the buffer, rows stride bytes apart, scaled into imageRectangle.
-    // A buffer shorter than stride x height, or a stride shorter than a row, is refused with
-    // InvalidOperationException "D2DRenderContext::DrawPixelData error: ..." and nothing is read.
+    // A stride shorter than a row, or a buffer shorter than (height - 1) x stride + one row, is refused
+    // with InvalidOperationException "D2DRenderContext::DrawPixelData error: ..." and nothing is read.
     virtual void DrawPixelData(System::ref<System::array<std::uint8_t>> buffer, std::int32_t stride,
                                D2D::Types::D2DSize2U imageSize, D2D::Types::D2DRectangleF imageRectangle,
                                System::ref<D2D::Types::D2DPixelFormat> format, float opacity,

@@ -22,7 +22,7 @@ public:
     // Calls Direct2D only when no frame is open.
     void BeginDraw() override;
     // Throws std::runtime_error "D2D::RenderTarget::EndDraw - draw has not been started" without a
-    // frame; the frame stays open when Direct2D's EndDraw fails, and its result is returned.
+    // frame. Returns Direct2D's result; the frame has ended unless that is D2DERR_RECREATE_TARGET.
     HRESULT EndDraw(UINT64* tag1, UINT64* tag2) override;
 
 private:

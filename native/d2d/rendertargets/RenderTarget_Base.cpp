@@ -95,8 +95,9 @@ HRESULT RenderTarget_Base<T>::EndFrame(bool& drawingStarted, UINT64* tag1, UINT6
     if (!drawingStarted)
         throw std::runtime_error(notStarted);
     const HRESULT hr = Target()->EndDraw(tag1, tag2);
-    if (hr >= 0)
-        drawingStarted = false;
+    // Direct2D's EndDraw ends the frame whatever it answers; a lost target keeps it open here so that
+    // the caller's next EndDraw reaches Direct2D again.
+    drawingStarted = hr == D2DERR_RECREATE_TARGET;
     return hr;
 }
 

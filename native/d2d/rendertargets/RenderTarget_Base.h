@@ -218,7 +218,8 @@ public:
 
 protected:
     // The frame rule of the concrete targets: Direct2D's BeginDraw once per frame, and a frame that
-    // ends only when Direct2D's EndDraw succeeds. notStarted is the text of an EndDraw without a frame.
+    // every EndDraw ends except one that answers D2DERR_RECREATE_TARGET. notStarted is the text of an
+    // EndDraw without a frame.
     void BeginFrame(bool& drawingStarted);
     HRESULT EndFrame(bool& drawingStarted, UINT64* tag1, UINT64* tag2, const char* notStarted);
 

@@ -270,7 +270,8 @@ void RenderTarget<Interface>::EndFrame()
 template <class Interface>
 HRESULT RenderTarget<Interface>::EndDraw(D2D1_TAG* tag1, D2D1_TAG* tag2)
 {
-    return Guarded("ID2D1RenderTarget::EndDraw", [&] {
+    // An injected failure ends the frame as a real one does.
+    return GuardedThenFaulted("ID2D1RenderTarget::EndDraw", [&] {
         if (!m_inFrame) {
             Fail(D2DERR_WRONG_STATE);
             return TakeFailure(tag1, tag2);
@@ -1130,7 +1131,12 @@ template <class Interface>
 HRESULT RenderTarget<Interface>::CreateLayer(const D2D1_SIZE_F* size, ID2D1Layer** layer)
 {
     return Creating("ID2D1RenderTarget::CreateLayer", layer, [&] {
-        *layer = new Layer(this->Factory(), size != nullptr ? *size : D2D1_SIZE_F{0.0f, 0.0f});
+        const D2D1_SIZE_F given = size != nullptr ? *size : D2D1_SIZE_F{0.0f, 0.0f};
+        // Each side a size a caller can read back: finite and not negative.
+        const auto usable = [](FLOAT side) { return std::isfinite(side) && side >= 0.0f; };
+        if (!usable(given.width) || !usable(given.height))
+            return E_INVALIDARG;
+        *layer = new Layer(this->Factory(), given);
         return S_OK;
     });
 }

@@ -10,6 +10,8 @@
 #include <System/Windows/Media/PixelFormats.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 using namespace DrawingTesting;
 using System::InvalidOperationException;
@@ -180,3 +182,40 @@ INSTANTIATE_TEST_SUITE_P(
                         u"D2DRenderContext::CreateLayer error: "
                         u"D2D1RenderTarget::CreateLayer failedError code = 0x80004005"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct LayerSize {
+    const char* name;
+    float width;
+    float height;
+    bool accepted;
+};
+
+class LayerSizes : public DrawingTest, public testing::WithParamInterface<LayerSize> {};
+
+// A side that is negative or not finite is refused when the layer is made, not when its size is read.
+TEST_P(LayerSizes, AreRefusedUnlessEachSideIsFiniteAndNotNegative)
+{
+    const D2D::Types::D2DSize2F size(GetParam().width, GetParam().height);
+    if (!GetParam().accepted) {
+        ExpectManagedFailure<InvalidOperationException>(
+            [&] { target->CreateLayer(size); },
+            u"D2DRenderContext::CreateLayer error: D2D1RenderTarget::CreateLayer failedError code = 0x80070057");
+        return;
+    }
+    const auto layer = target->CreateLayer(size);
+    EXPECT_EQ(layer->get_CurrentSize(), System::Windows::Size(GetParam().width, GetParam().height));
+    layer->Dispose();
+}
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(OfLayers, LayerSizes,
+                         testing::Values(LayerSize{"NaNByMinusOne", NaN, -1.0f, false},
+                                         LayerSize{"NegativeWidth", -1.0f, 4.0f, false},
+                                         LayerSize{"NaNHeight", 4.0f, NaN, false},
+                                         LayerSize{"InfiniteWidth", Infinity, 4.0f, false},
+                                         LayerSize{"NegativeInfiniteHeight", 4.0f, -Infinity, false},
+                                         LayerSize{"Empty", 0.0f, 0.0f, true},
+                                         LayerSize{"Fractional", 3.5f, 4.5f, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -3,6 +3,8 @@
 
 #include <standin/Diagnostics.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Testing;
@@ -157,14 +159,54 @@ TEST_F(RenderTargets, ReportUnbalancedPushesAndPops)
     EXPECT_EQ(target->EndDraw(), S_OK);
 }
 
-TEST_F(RenderTargets, AnInjectedEndDrawFailureIsReturnedAndLeavesTheFrameOpen)
+// As a real failure does, an injected one ends the frame: what was drawn is in the bitmap, the
+// bitmap is unlocked and the next EndDraw finds no frame.
+TEST_F(RenderTargets, AnInjectedEndDrawFailureIsReturnedAndEndsTheFrame)
+{
+    for (const HRESULT fault : {D2DERR_RECREATE_TARGET, E_FAIL}) {
+        SCOPED_TRACE(testing::Message() << "0x" << std::hex << fault);
+        const auto bitmap = MakeBitmap(10, 10, GUID_WICPixelFormat32bppPBGRA);
+        const auto target = MakeTarget(bitmap.get());
+        const auto brush = MakeBrush(target.get(), {1, 1, 1, 1});
+        target->BeginDraw();
+        const D2D1_RECT_F rect{0, 0, 4, 5};
+        target->FillRectangle(&rect, brush.get());
+        StandIn::Diagnostics::FailNext("ID2D1RenderTarget::EndDraw", fault);
+        EXPECT_EQ(target->EndDraw(), fault);
+        EXPECT_EQ(target->EndDraw(), D2DERR_WRONG_STATE);
+        EXPECT_DOUBLE_EQ(Read(bitmap.get()).Coverage(), 20);
+        target->BeginDraw();
+        EXPECT_EQ(target->EndDraw(), S_OK);
+    }
+}
+
+TEST_F(RenderTargets, RefuseLayerSizesThatAreNegativeOrNotFinite)
 {
     const auto target = Target();
-    target->BeginDraw();
-    StandIn::Diagnostics::FailNext("ID2D1RenderTarget::EndDraw", D2DERR_RECREATE_TARGET);
-    EXPECT_EQ(target->EndDraw(), D2DERR_RECREATE_TARGET);
-    EXPECT_EQ(target->EndDraw(), S_OK);
-    EXPECT_EQ(target->EndDraw(), D2DERR_WRONG_STATE);
+    constexpr FLOAT nan = std::numeric_limits<FLOAT>::quiet_NaN();
+    constexpr FLOAT inf = std::numeric_limits<FLOAT>::infinity();
+    struct Case {
+        D2D1_SIZE_F size;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {{nan, -1}, E_INVALIDARG}, {{-1, 4}, E_INVALIDARG}, {{4, -0.5f}, E_INVALIDARG}, {{nan, 4}, E_INVALIDARG},
+        {{4, nan}, E_INVALIDARG},  {{inf, 4}, E_INVALIDARG}, {{4, -inf}, E_INVALIDARG}, {{0, 0}, S_OK},
+        {{1e30f, 2.5f}, S_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
+        ID2D1Layer* layer = reinterpret_cast<ID2D1Layer*>(1);
+        EXPECT_EQ(target->CreateLayer(&c.size, &layer), c.expected);
+        if (FAILED(c.expected)) {
+            EXPECT_EQ(layer, nullptr);
+            continue;
+        }
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->GetSize().width, c.size.width);
+        EXPECT_EQ(layer->GetSize().height, c.size.height);
+        layer->Release();
+    }
 }
 
 TEST_F(RenderTargets, HoldTheBitmapWriteLockedWhileAFrameIsOpen)

@@ -12,20 +12,41 @@
 
 namespace StandIn {
 
-// Runs a method's body under its published name ("IWICBitmap::Lock"): an injected fault is
-// returned instead, and failures to allocate become E_OUTOFMEMORY.
+// Runs a body so that no exception escapes: failures to allocate become E_OUTOFMEMORY.
 template <class Body>
-HRESULT Guarded(std::string_view method, Body&& body) noexcept
+HRESULT Contained(Body&& body) noexcept
 {
     try {
-        if (const HRESULT fault = TakeFault(method); FAILED(fault))
-            return fault;
         return body();
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
         return E_UNEXPECTED;
     }
+}
+
+// Runs a method's body under its published name ("IWICBitmap::Lock"): an injected fault is
+// returned instead, and failures to allocate become E_OUTOFMEMORY.
+template <class Body>
+HRESULT Guarded(std::string_view method, Body&& body) noexcept
+{
+    return Contained([&]() -> HRESULT {
+        if (const HRESULT fault = TakeFault(method); FAILED(fault))
+            return fault;
+        return body();
+    });
+}
+
+// The same for a method whose effect holds whatever it answers (EndDraw ends the frame): the body
+// runs first, and an injected fault then takes the place of its result.
+template <class Body>
+HRESULT GuardedThenFaulted(std::string_view method, Body&& body) noexcept
+{
+    return Contained([&]() -> HRESULT {
+        const HRESULT result = Contained(body);
+        const HRESULT fault = TakeFault(method);
+        return FAILED(fault) ? fault : result;
+    });
 }
 
 // The same for a method that hands out an object: the out pointer is emptied before anything else,
