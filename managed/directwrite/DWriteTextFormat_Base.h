@@ -51,6 +51,7 @@ public:
     // The paragraph settings, as the platform holds them.
     LineSpacingOption get_LineSpacing() const;
     void set_LineSpacing(LineSpacingOption value);
+    // Every option is set as top to bottom, so a format reads back TopToBottom.
     FlowDirectionOption get_FlowDirection() const;
     void set_FlowDirection(FlowDirectionOption value);
     ParagraphAlignmentOption get_ParagraphAlignment() const;

@@ -1,6 +1,69 @@
 #include "TextFormat.h"
 
+#include "native/com/COMUtils.h"
+
+#include <cmath>
+
 namespace Implementation::DirectWrite {
+
+namespace {
+
+template <class E>
+bool Within(E value, E last)
+{
+    return static_cast<UINT32>(value) <= static_cast<UINT32>(last);
+}
+
+bool NonNegative(float value) { return std::isfinite(value) && value >= 0; }
+
+// A tab stop of 0 or less (the managed default is 0) leaves the format the platform's own; NaN is
+// a tab stop, which the platform refuses.
+bool KeepsPlatformTabStop(const TextFormatProperties& properties) { return properties.incrementalTabStop() <= 0; }
+
+// What the platform's setters refuse, in the order SetFormatProperties calls them: each rule fails
+// with its setter's failure text, so a refused record reports what the setter would.
+struct Rule {
+    bool (*accepts)(const TextFormatProperties&);
+    const wchar_t* failure;
+};
+
+constexpr Rule Rules[] = {
+    {[](const TextFormatProperties& p) { return Within(p.flowDirection(), DWRITE_FLOW_DIRECTION_RIGHT_TO_LEFT); },
+     L"DirectWrite::TextFormat_Base::SetFlowDirection failed"},
+    {[](const TextFormatProperties& p) {
+         const TextFormatProperties::LineSpacing& spacing = p.lineSpacing();
+         return Within(spacing.method, DWRITE_LINE_SPACING_METHOD_PROPORTIONAL) && NonNegative(spacing.lineSpacing) &&
+                NonNegative(spacing.baseline);
+     },
+     L"DirectWrite::TextFormat_Base::SetLineSpacing failed"},
+    {[](const TextFormatProperties& p) {
+         return Within(p.paragraphAlignment(), DWRITE_PARAGRAPH_ALIGNMENT_CENTER);
+     },
+     L"DirectWrite::TextFormat_Base::SetParagraphAlignment failed"},
+    {[](const TextFormatProperties& p) {
+         return Within(p.readingDirection(), DWRITE_READING_DIRECTION_BOTTOM_TO_TOP);
+     },
+     L"DirectWrite::TextFormat_Base::SetReadingDirection failed"},
+    {[](const TextFormatProperties& p) { return Within(p.textAlignment(), DWRITE_TEXT_ALIGNMENT_JUSTIFIED); },
+     L"DirectWrite::TextFormat_Base::SetTextAlignment failed"},
+    {[](const TextFormatProperties& p) { return Within(p.wordWrapping(), DWRITE_WORD_WRAPPING_CHARACTER); },
+     L"DirectWrite::TextFormat_Base::SetWordWrapping failed"},
+    {[](const TextFormatProperties& p) { return KeepsPlatformTabStop(p) || std::isfinite(p.incrementalTabStop()); },
+     L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed"},
+    {[](const TextFormatProperties& p) {
+         return Within(p.trimmingOptions().granularity, DWRITE_TRIMMING_GRANULARITY_WORD);
+     },
+     L"DirectWrite::TextFormat_Base::SetTrimming failed"},
+};
+
+void CheckFormatProperties(const TextFormatProperties& properties)
+{
+    for (const Rule& rule : Rules)
+        if (!rule.accepts(properties))
+            COM::COMUtils::CheckResult(E_INVALIDARG, rule.failure);
+}
+
+} // namespace
 
 TextFormat::TextFormat(IDWriteTextFormat* pInterface) noexcept : TextFormat_Base(pInterface) {}
 
@@ -45,13 +108,15 @@ void TextFormat::GetFormatProperties(TextFormatProperties& properties, bool incl
 
 void TextFormat::SetFormatProperties(const TextFormatProperties& properties)
 {
+    CheckFormatProperties(properties);
     SetFlowDirection(properties.flowDirection());
     SetLineSpacing(properties.lineSpacing());
     SetParagraphAlignment(properties.paragraphAlignment());
     SetReadingDirection(properties.readingDirection());
     SetTextAlignment(properties.textAlignment());
     SetWordWrapping(properties.wordWrapping());
-    SetIncrementalTabStop(properties.incrementalTabStop());
+    if (!KeepsPlatformTabStop(properties))
+        SetIncrementalTabStop(properties.incrementalTabStop());
     SetTrimming(properties.trimmingOptions());
 }
 

@@ -27,7 +27,8 @@ public:
     void GetFormatProperties(TextFormatProperties& properties, bool includeFontCollection) const;
     // Applies the paragraph part through the setters: flow direction, line spacing, paragraph
     // alignment, reading direction, text alignment and word wrapping (the text renderers' order), then
-    // the incremental tab stop and the trimming (without a sign).
+    // the incremental tab stop when it is positive and the trimming (without a sign). A record holding
+    // a value a setter refuses is refused with that setter's failure before anything changes.
     void SetFormatProperties(const TextFormatProperties& properties);
 };
 

@@ -8,16 +8,15 @@ namespace {
 
 using Flow = TextFormatProperties::FlowDirectionOption;
 
-// The managed reading directions are horizontal, and DirectWrite lays horizontal text out only with
-// a vertical flow (top to bottom or bottom to top); any other flow fails every layout. So every
-// managed value must land on one of those two. TopToBottom keeps its meaning; LeftToRight, what WPF's
-// usual direction converts to, flows top to bottom as well, and so reads back as TopToBottom;
-// RightToLeft takes the other vertical flow, so it reads back as itself. Reading back a platform
-// value takes its first row.
+// DirectWrite lays horizontal text out only with a vertical flow, and of the two only top to bottom
+// leaves a line where its origin says: bottom to top stacks the lines from the box's bottom, which moves
+// the text. So every managed value flows top to bottom; right-to-left text is the reading direction's
+// business. Reading back a platform value takes its first row, so TopToBottom is what every managed
+// value reads back as.
 constexpr std::pair<Flow, DWRITE_FLOW_DIRECTION> PlatformFlows[] = {
     {Flow::TopToBottom, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
     {Flow::LeftToRight, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
-    {Flow::RightToLeft, DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP},
+    {Flow::RightToLeft, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
 };
 
 } // namespace

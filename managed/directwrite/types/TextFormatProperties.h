@@ -65,7 +65,8 @@ public:
         std::uint32_t DelimiterCount = 0;
     };
 
-    // The direction in which lines follow each other.
+    // The direction in which lines follow each other. Every value reaches the platform as top to
+    // bottom, so none moves drawn text; right-to-left text is the ReadingDirection's.
     enum class FlowDirectionOption : std::int32_t {
         TopToBottom = 0,
         LeftToRight = 1,

@@ -55,13 +55,12 @@ TEST_F(FlowDirectionDrawing, EveryTranslatedFlowDrawsAndTheReadingDirectionPlace
     struct Row {
         const char* name;
         Flow flow;
-        bool fromTheBottom; // where the one line goes: the flow's start
     };
     // TopToBottom, the managed default, and the two values ConvertFlowDirection yields.
     const Row rows[] = {
-        {"TopToBottom", Flow::TopToBottom, false},
-        {"LeftToRight", TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection::LeftToRight), false},
-        {"RightToLeft", TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection::RightToLeft), true},
+        {"TopToBottom", Flow::TopToBottom},
+        {"LeftToRight", TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection::LeftToRight)},
+        {"RightToLeft", TextFormatProperties::ConvertFlowDirection(System::Windows::FlowDirection::RightToLeft)},
     };
     const auto format = context->CreateTextFormat(
         System::gcnew<TextFormatProperties>(u"DejaVu Sans", System::String::Empty, 20.0F));
@@ -87,8 +86,8 @@ TEST_F(FlowDirectionDrawing, EveryTranslatedFlowDrawsAndTheReadingDirectionPlace
             EXPECT_GE(ink[0], Origin + m.left - 1);
             EXPECT_LE(ink[2], Origin + m.left + m.width + 1);
 
-            // Down: the line lies at the top or the bottom of the box, and the ink with it.
-            EXPECT_NEAR(m.top, row.fromTheBottom ? BoxHeight - m.height : 0.0F, 0.01F);
+            // Down: the line lies at the top of the box, and the ink with it.
+            EXPECT_EQ(m.top, 0.0F);
             EXPECT_GE(ink[1], Origin + m.top);
             EXPECT_LE(ink[3], Origin + m.top + m.height);
             EXPECT_LE(ink[1], Origin + m.top + m.height / 2);

@@ -229,13 +229,15 @@ TEST(TextRecords, TextMetricsCopyThePlatformsFieldsByMeaning)
     EXPECT_EQ(zero.get_LineCount(), 3u);
 }
 
-TEST(TextRecords, FlowDirectionsReachTheNativeRecordByTheOneTranslation)
+TEST(TextRecords, EveryFlowDirectionReachesTheNativeRecordAsTopToBottom)
 {
     using Flow = Managed::FlowDirectionOption;
     const std::pair<Flow, DWRITE_FLOW_DIRECTION> rows[] = {
         {Flow::TopToBottom, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
         {Flow::LeftToRight, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
-        {Flow::RightToLeft, DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP},
+        {Flow::RightToLeft, DWRITE_FLOW_DIRECTION_TOP_TO_BOTTOM},
+        // No managed value: passed as its number, for the platform to refuse.
+        {static_cast<Flow>(7), static_cast<DWRITE_FLOW_DIRECTION>(7)},
     };
     for (const auto& [managed, native] : rows) {
         SCOPED_TRACE(Number(managed));

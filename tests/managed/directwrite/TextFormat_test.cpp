@@ -119,18 +119,17 @@ TEST_F(ManagedTextFormat, TrimmingRoundTripsWithoutASign)
     // The fixture's check at the end of the test finds no platform object left alive.
 }
 
-TEST_F(ManagedTextFormat, EveryFlowDirectionLaysHorizontalTextOutAndReadsBackByTheTranslation)
+TEST_F(ManagedTextFormat, EveryFlowDirectionLaysHorizontalTextOutAndReadsBackAsTopToBottom)
 {
     using Flow = TextFormatProperties::FlowDirectionOption;
     struct Row {
         const char* name;
         Flow set;
-        Flow readBack;
     };
     const Row rows[] = {
-        {"TopToBottom", Flow::TopToBottom, Flow::TopToBottom},
-        {"LeftToRight", Flow::LeftToRight, Flow::TopToBottom},
-        {"RightToLeft", Flow::RightToLeft, Flow::RightToLeft},
+        {"TopToBottom", Flow::TopToBottom},
+        {"LeftToRight", Flow::LeftToRight},
+        {"RightToLeft", Flow::RightToLeft},
     };
     const auto format = context->CreateTextFormat(Bold12());
     const DWRITE_TEXT_METRICS reference = Measure(*format);
@@ -138,11 +137,12 @@ TEST_F(ManagedTextFormat, EveryFlowDirectionLaysHorizontalTextOutAndReadsBackByT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         format->set_FlowDirection(row.set);
-        EXPECT_EQ(format->get_FlowDirection(), row.readBack);
+        EXPECT_EQ(format->get_FlowDirection(), Flow::TopToBottom);
         const DWRITE_TEXT_METRICS metrics = Measure(*format);
-        // The line reads as before: the same width and height, one line.
+        // The line reads as before and stays at the top of its box.
         EXPECT_EQ(metrics.width, reference.width);
         EXPECT_EQ(metrics.height, reference.height);
+        EXPECT_EQ(metrics.top, 0.0F);
         EXPECT_EQ(metrics.lineCount, 1u);
     }
     // What the renderers receive for each WPF direction is the same translation.
@@ -153,10 +153,28 @@ TEST_F(ManagedTextFormat, EveryFlowDirectionLaysHorizontalTextOutAndReadsBackByT
         Implementation::DirectWrite::TextFormat made(context->get_DirectWriteFactoryHandle().CreateTextFormat(native));
         made.SetFlowDirection(native.flowDirection());
         const auto viaRecord = System::gcnew<DWriteTextFormat>(made.GetInterface());
-        EXPECT_EQ(viaRecord->get_FlowDirection(),
-                  properties->get_FlowDirection() == Flow::LeftToRight ? Flow::TopToBottom : Flow::RightToLeft);
+        EXPECT_EQ(viaRecord->get_FlowDirection(), Flow::TopToBottom);
         EXPECT_EQ(Measure(*viaRecord).lineCount, 1u);
     }
+}
+
+TEST_F(ManagedTextFormat, ADefaultRecordAppliesWholeToAFormatAndKeepsThePlatformsTabStop)
+{
+    using P = TextFormatProperties;
+    const auto properties = System::gcnew<P>(u"DejaVu Sans", System::String::Empty, 12.0F);
+    const auto format = context->CreateTextFormat(properties);
+    format->set_TextAlignment(P::TextAlignmentOption::Center);
+    format->get_NativeInstanceHandle().SetFormatProperties(properties->get_NativeFormatProperties());
+    // The record's defaults where a new format has others, and the platform's tab stop, 4 x the size,
+    // for the record's 0.
+    EXPECT_EQ(format->get_WordWrapping(), P::WordWrappingOption::NoWrap);
+    EXPECT_EQ(format->get_TextAlignment(), P::TextAlignmentOption::Leading);
+    EXPECT_EQ(format->get_ParagraphAlignment(), P::ParagraphAlignmentOption::Near);
+    EXPECT_EQ(format->get_ReadingDirection(), P::ReadingDirectionOption::LeftToRight);
+    EXPECT_EQ(format->get_FlowDirection(), P::FlowDirectionOption::TopToBottom);
+    EXPECT_EQ(format->get_IncrementalTabStop(), 48.0F);
+    EXPECT_EQ(format->get_Trimming().Granularity, P::TrimmingOption::GranularityOption::None);
+    EXPECT_EQ(Measure(*format).lineCount, 1u);
 }
 
 TEST_F(ManagedTextFormat, ARefusedFontSizeIsTranslatedWithItsCode)

@@ -3,9 +3,16 @@
 #include "native/directwrite/DirectWriteFactory.h"
 #include "native/directwrite/TextLayout.h"
 
+#include "support/ComFailure.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using Implementation::COM::Interface;
 using Implementation::DirectWrite::DirectWriteFactory;
@@ -31,6 +38,34 @@ protected:
     TextLayout Layout(const std::wstring& text) const
     {
         return TextLayout(factory->CreateTextLayout(TextLayoutProperties(text, 400.0F, 200.0F), format));
+    }
+
+    // Every paragraph setting the format reads back, as numbers, in the record's order.
+    std::vector<double> ParagraphSettings() const
+    {
+        TextFormatProperties read;
+        format.GetFormatProperties(read, false);
+        const TextFormatProperties::LineSpacing& spacing = read.lineSpacing();
+        const DWRITE_TRIMMING& trimming = read.trimmingOptions();
+        return {double(spacing.method),        spacing.lineSpacing,           spacing.baseline,
+                double(read.flowDirection()),  read.incrementalTabStop(),     double(read.paragraphAlignment()),
+                double(read.readingDirection()), double(read.textAlignment()), double(trimming.granularity),
+                double(trimming.delimiter),    double(trimming.delimiterCount), double(read.wordWrapping())};
+    }
+
+    // A record the platform takes whose every paragraph setting differs from a new format's.
+    static TextFormatProperties Applicable()
+    {
+        TextFormatProperties properties = Sans20();
+        properties.setFlowDirection(DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP);
+        properties.setLineSpacing({DWRITE_LINE_SPACING_METHOD_UNIFORM, 30.0F, 24.0F});
+        properties.setParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_FAR);
+        properties.setReadingDirection(DWRITE_READING_DIRECTION_RIGHT_TO_LEFT);
+        properties.setTextAlignment(DWRITE_TEXT_ALIGNMENT_CENTER);
+        properties.setWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
+        properties.setIncrementalTabStop(64.0F);
+        properties.setTrimmingOptions({DWRITE_TRIMMING_GRANULARITY_WORD, 46, 1});
+        return properties;
     }
 };
 
@@ -142,4 +177,90 @@ TEST_F(StandInText, RangeSettingsChangeTheirRangeOnly)
     layout.SetMaximumWidth(50.0F);
     EXPECT_EQ(layout.GetMaximumWidth(), 50.0F);
     EXPECT_GT(layout.DetermineMinimumWidth(), 0.0F);
+}
+
+TEST_F(StandInText, ATabStopOfZeroOrLessLeavesThePlatformsOwn)
+{
+    const float platformTabStop = format.GetIncrementalTabStop();
+    EXPECT_EQ(platformTabStop, 80.0F) << "four times the size";
+    struct Row {
+        float given;
+        float readBack;
+    };
+    const Row rows[] = {
+        {0.0F, platformTabStop},
+        {-3.0F, platformTabStop},
+        {-std::numeric_limits<float>::infinity(), platformTabStop},
+        {12.0F, 12.0F},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.given);
+        TextFormat fresh(factory->CreateTextFormat(Sans20()));
+        TextFormatProperties properties = Applicable();
+        properties.setIncrementalTabStop(row.given);
+        fresh.SetFormatProperties(properties);
+        EXPECT_EQ(fresh.GetIncrementalTabStop(), row.readBack);
+        DWRITE_TRIMMING trimming{};
+        fresh.GetTrimming(trimming);
+        EXPECT_EQ(trimming.granularity, DWRITE_TRIMMING_GRANULARITY_WORD) << "applied after the tab stop";
+    }
+}
+
+TEST_F(StandInText, ARecordASetterRefusesFailsAsThatSetterAndChangesNothing)
+{
+    using Change = std::function<void(TextFormatProperties&)>;
+    struct Row {
+        const char* name;
+        Change change;
+        std::wstring failure;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<Row> rows{
+        {"flow direction 4", [](auto& p) { p.setFlowDirection(DWRITE_FLOW_DIRECTION(4)); },
+         L"DirectWrite::TextFormat_Base::SetFlowDirection failed"},
+        {"line spacing method 3",
+         [](auto& p) { p.setLineSpacing({DWRITE_LINE_SPACING_METHOD(3), 30.0F, 24.0F}); },
+         L"DirectWrite::TextFormat_Base::SetLineSpacing failed"},
+        {"negative line spacing",
+         [](auto& p) { p.setLineSpacing({DWRITE_LINE_SPACING_METHOD_UNIFORM, -1.0F, 24.0F}); },
+         L"DirectWrite::TextFormat_Base::SetLineSpacing failed"},
+        {"NaN baseline",
+         [=](auto& p) { p.setLineSpacing({DWRITE_LINE_SPACING_METHOD_UNIFORM, 30.0F, nan}); },
+         L"DirectWrite::TextFormat_Base::SetLineSpacing failed"},
+        {"paragraph alignment 3", [](auto& p) { p.setParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT(3)); },
+         L"DirectWrite::TextFormat_Base::SetParagraphAlignment failed"},
+        {"reading direction 4", [](auto& p) { p.setReadingDirection(DWRITE_READING_DIRECTION(4)); },
+         L"DirectWrite::TextFormat_Base::SetReadingDirection failed"},
+        {"text alignment 4", [](auto& p) { p.setTextAlignment(DWRITE_TEXT_ALIGNMENT(4)); },
+         L"DirectWrite::TextFormat_Base::SetTextAlignment failed"},
+        {"word wrapping 5", [](auto& p) { p.setWordWrapping(DWRITE_WORD_WRAPPING(5)); },
+         L"DirectWrite::TextFormat_Base::SetWordWrapping failed"},
+        {"NaN tab stop", [=](auto& p) { p.setIncrementalTabStop(nan); },
+         L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed"},
+        {"infinite tab stop", [=](auto& p) { p.setIncrementalTabStop(infinity); },
+         L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed"},
+        {"trimming granularity 3",
+         [](auto& p) { p.setTrimmingOptions({DWRITE_TRIMMING_GRANULARITY(3), 0, 0}); },
+         L"DirectWrite::TextFormat_Base::SetTrimming failed"},
+        {"two refused settings: the first applied is reported",
+         [](auto& p) {
+             p.setTrimmingOptions({DWRITE_TRIMMING_GRANULARITY(3), 0, 0});
+             p.setTextAlignment(DWRITE_TEXT_ALIGNMENT(4));
+         },
+         L"DirectWrite::TextFormat_Base::SetTextAlignment failed"},
+    };
+    const std::vector<double> before = ParagraphSettings();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextFormatProperties refused = Applicable();
+        row.change(refused);
+        Testing::ExpectComFailure([&] { format.SetFormatProperties(refused); }, row.failure, E_INVALIDARG);
+        EXPECT_EQ(ParagraphSettings(), before);
+    }
+    // The same record without the refused value is taken whole.
+    format.SetFormatProperties(Applicable());
+    EXPECT_NE(ParagraphSettings(), before);
+    EXPECT_EQ(format.GetTextAlignment(), DWRITE_TEXT_ALIGNMENT_CENTER);
+    EXPECT_EQ(format.GetIncrementalTabStop(), 64.0F);
 }
