@@ -45,6 +45,17 @@ using TextLayoutProperties = DirectWrite::Types::TextLayoutProperties;
 using NativeTextFormatProperties = Implementation::DirectWrite::TextFormatProperties;
 using NativeTextLayoutProperties = Implementation::DirectWrite::TextLayoutProperties;
 
+// The anti-aliasing and interpolation modes pass to the render target as their plain values.
+static_assert(std::int32_t(D2DRenderContext::AntiAliasModeType::Primitive) == D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
+static_assert(std::int32_t(D2DRenderContext::AntiAliasModeType::Aliased) == D2D1_ANTIALIAS_MODE_ALIASED);
+static_assert(std::int32_t(D2DRenderContext::TextAntiAliasModeType::Default) == D2D1_TEXT_ANTIALIAS_MODE_DEFAULT);
+static_assert(std::int32_t(D2DRenderContext::TextAntiAliasModeType::ClearType) == D2D1_TEXT_ANTIALIAS_MODE_CLEARTYPE);
+static_assert(std::int32_t(D2DRenderContext::TextAntiAliasModeType::GrayScale) == D2D1_TEXT_ANTIALIAS_MODE_GRAYSCALE);
+static_assert(std::int32_t(D2DRenderContext::TextAntiAliasModeType::Aliased) == D2D1_TEXT_ANTIALIAS_MODE_ALIASED);
+static_assert(std::int32_t(D2DRenderContext::BitmapInterpolationMode::Linear) == D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
+static_assert(std::int32_t(D2DRenderContext::BitmapInterpolationMode::NearestNeighbor) ==
+              D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR);
+
 namespace {
 
 System::ref<D2DMatrix3x2F> ToManaged(const Matrix<float, 3, 2>& matrix)

@@ -50,6 +50,7 @@ public:
     ID2DGraphicsContext() = default;
 
     // Does nothing: the library needs no process set-up.
+    // "Subsytem" is the published spelling of the name: do not correct it.
     static void SubsytemInitialize() {}
 
     // Creates the Direct2D, imaging and DirectWrite factories, in that order.

@@ -27,4 +27,8 @@ void D2DSolidColorBrush::set_Color(System::ref<Types::D2DColor> value)
 
 Implementation::D2D::Resources::IBrush& D2DSolidColorBrush::get_InternalInterface() const { return get_BrushHandle(); }
 
+void D2DSolidColorBrush::Dispose(bool disposing) { D2DBrush::Dispose(disposing); }
+
+void D2DSolidColorBrush::Finalize() { D2DBrush::Finalize(); }
+
 } // namespace Nimbrel::Core::Graphics::DirectX::D2D

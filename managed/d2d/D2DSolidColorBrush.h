@@ -20,6 +20,8 @@ namespace Nimbrel::Core::Graphics::DirectX::D2D {
 
 class D2DSolidColorBrush final : public D2DBrush<Implementation::D2D::Resources::SolidColorBrush> {
 public:
+    using D2DBrush::Dispose;
+
     // The brush colour; the getter returns a new colour, the setter keeps no reference to its argument.
     System::ref<Types::D2DColor> get_Color() const;
     void set_Color(System::ref<Types::D2DColor> value);
@@ -31,6 +33,11 @@ public:
     ~D2DSolidColorBrush() override;
 
     Implementation::D2D::Resources::IBrush& get_InternalInterface() const override;
+
+protected:
+    // Nothing of its own to release: each ends in the base's.
+    void Dispose(bool disposing) override;
+    void Finalize() override;
 };
 
 } // namespace Nimbrel::Core::Graphics::DirectX::D2D

@@ -20,6 +20,7 @@
 #include <System/Collections/Generic/List.h>
 #include <System/ref.h>
 
+#include <cstdint>
 #include <list>
 
 namespace Nimbrel::Core::Graphics::DirectX::D2D::NativeShapes {
@@ -62,6 +63,12 @@ inline Math::Ellipse<float> ToNative(const Types::D2DEllipse& ellipse) noexcept
 inline Math::ArcSegment<float> ToNative(const Types::D2DArcSegment& arc) noexcept
 {
     using Native = Math::ArcSegment<float>;
+    using Managed = Types::D2DArcSegment;
+    // The sweep direction and the arc size pass as their plain values.
+    static_assert(std::int32_t(Managed::SweepDirectionOption::CounterClockwise) == Native::CounterClockwise);
+    static_assert(std::int32_t(Managed::SweepDirectionOption::Clockwise) == Native::Clockwise);
+    static_assert(std::int32_t(Managed::ArcSizeOption::Small) == Native::Small);
+    static_assert(std::int32_t(Managed::ArcSizeOption::Large) == Native::Large);
     Native native;
     native.setStartPoint(ToNative(arc.get_StartPoint()));
     native.setEndPoint(ToNative(arc.get_EndPoint()));

@@ -12,6 +12,13 @@ namespace {
 
 // Multiplied, not divided: the two can differ in the last bit.
 constexpr float OneOver255 = 1.0f / 255.0f;
+static_assert(0xF0 * OneOver255 != 0xF0 / 255.0f);
+
+// A code is its colour as 0xRRGGBB, by the numbers of Direct2D's named colours.
+static_assert(std::int32_t(D2DColor::Code::AliceBlue) == 0xF0F8FF);
+static_assert(std::int32_t(D2DColor::Code::DarkSlateGray) == 0x2F4F4F);
+static_assert(D2DColor::Code::Aqua == D2DColor::Code::Cyan);
+static_assert(D2DColor::Code::Fuchsia == D2DColor::Code::Magenta);
 
 float Component(D2DColor::Code code, int shift) noexcept
 {

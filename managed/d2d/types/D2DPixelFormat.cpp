@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace Nimbrel::Core::Graphics::DirectX::D2D::Types {
 
@@ -15,6 +16,35 @@ using WpfFormat = System::Windows::Media::PixelFormat;
 using WpfFormats = System::Windows::Media::PixelFormats;
 using Code = D2DPixelFormat::Code;
 using AlphaMode = D2DPixelFormat::AlphaModeOption;
+
+// The conversions hand the format and the alpha mode over as their plain values: each code is the DXGI
+// format of its name. The platform header names the formats the stand-ins know; the others keep the
+// published numbers.
+static_assert(std::int32_t(Code::UNKNOWN) == DXGI_FORMAT_UNKNOWN);
+static_assert(std::int32_t(Code::R32G32B32A32_FLOAT) == DXGI_FORMAT_R32G32B32A32_FLOAT);
+static_assert(std::int32_t(Code::R16G16B16A16_FLOAT) == DXGI_FORMAT_R16G16B16A16_FLOAT);
+static_assert(std::int32_t(Code::R16G16B16A16_UNORM) == DXGI_FORMAT_R16G16B16A16_UNORM);
+static_assert(std::int32_t(Code::R8G8B8A8_TYPELESS) == DXGI_FORMAT_R8G8B8A8_TYPELESS);
+static_assert(std::int32_t(Code::R8G8B8A8_UNORM) == DXGI_FORMAT_R8G8B8A8_UNORM);
+static_assert(std::int32_t(Code::R8G8B8A8_UNORM_SRGB) == DXGI_FORMAT_R8G8B8A8_UNORM_SRGB);
+static_assert(std::int32_t(Code::R8_UNORM) == DXGI_FORMAT_R8_UNORM);
+static_assert(std::int32_t(Code::A8_UNORM) == DXGI_FORMAT_A8_UNORM);
+static_assert(std::int32_t(Code::BC1_UNORM) == DXGI_FORMAT_BC1_UNORM);
+static_assert(std::int32_t(Code::BC2_UNORM) == DXGI_FORMAT_BC2_UNORM);
+static_assert(std::int32_t(Code::BC3_UNORM) == DXGI_FORMAT_BC3_UNORM);
+static_assert(std::int32_t(Code::B8G8R8A8_UNORM) == DXGI_FORMAT_B8G8R8A8_UNORM);
+static_assert(std::int32_t(Code::B8G8R8X8_UNORM) == DXGI_FORMAT_B8G8R8X8_UNORM);
+static_assert(std::int32_t(Code::B8G8R8A8_TYPELESS) == DXGI_FORMAT_B8G8R8A8_TYPELESS);
+static_assert(std::int32_t(Code::B8G8R8A8_UNORM_SRGB) == DXGI_FORMAT_B8G8R8A8_UNORM_SRGB);
+static_assert(std::int32_t(Code::B8G8R8X8_TYPELESS) == DXGI_FORMAT_B8G8R8X8_TYPELESS);
+static_assert(std::int32_t(Code::B8G8R8X8_UNORM_SRGB) == DXGI_FORMAT_B8G8R8X8_UNORM_SRGB);
+static_assert(std::int32_t(Code::R32G32B32A32_TYPELESS) == 1);
+static_assert(std::int32_t(Code::BC6H_SF16) == 96);
+static_assert(std::int32_t(Code::BC7_UNORM_SRGB) == 99);
+static_assert(std::int32_t(AlphaMode::Unknown) == D2D1_ALPHA_MODE_UNKNOWN);
+static_assert(std::int32_t(AlphaMode::Premultiplied) == D2D1_ALPHA_MODE_PREMULTIPLIED);
+static_assert(std::int32_t(AlphaMode::Straight) == D2D1_ALPHA_MODE_STRAIGHT);
+static_assert(std::int32_t(AlphaMode::Ignore) == D2D1_ALPHA_MODE_IGNORE);
 
 struct SystemFormatEntry {
     const WpfFormat* format;

@@ -2,7 +2,22 @@
 
 #include <d2d1.h>
 
+#include <cstdint>
+
 namespace Nimbrel::Core::Graphics::DirectX::D2D::Types {
+
+// The conversion hands the type, usage and feature level over as their plain values.
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetTypeOption::Default) == D2D1_RENDER_TARGET_TYPE_DEFAULT);
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetTypeOption::Software) == D2D1_RENDER_TARGET_TYPE_SOFTWARE);
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetTypeOption::Hardware) == D2D1_RENDER_TARGET_TYPE_HARDWARE);
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetUsageOption::NONE) == D2D1_RENDER_TARGET_USAGE_NONE);
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetUsageOption::FORCE_BITMAP_REMOTING) ==
+              D2D1_RENDER_TARGET_USAGE_FORCE_BITMAP_REMOTING);
+static_assert(std::int32_t(D2DRenderTargetProperties::TargetUsageOption::GDI_COMPATIBLE) ==
+              D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE);
+static_assert(std::int32_t(D2DRenderTargetProperties::FeatureLevelOption::DEFAULT) == D2D1_FEATURE_LEVEL_DEFAULT);
+static_assert(std::int32_t(D2DRenderTargetProperties::FeatureLevelOption::LEVEL_9) == D2D1_FEATURE_LEVEL_9);
+static_assert(std::int32_t(D2DRenderTargetProperties::FeatureLevelOption::LEVEL_10) == D2D1_FEATURE_LEVEL_10);
 
 D2DRenderTargetProperties::D2DRenderTargetProperties(TargetTypeOption targetType, TargetUsageOption usage,
                                                      FeatureLevelOption level, System::ref<ResolutionDPI> resolution,

@@ -17,11 +17,6 @@ ID2D1GeometryGroup* GeometryGroup::typed_interface() const noexcept
     return GetInterface().get_type<ID2D1GeometryGroup>();
 }
 
-D2D1_FILL_MODE GeometryGroup::GetFillMode() const
-{
-    return typed_interface()->GetFillMode();
-}
-
 std::list<Geometry> GeometryGroup::GetSourceGeometries() const
 {
     const UINT32 count = typed_interface()->GetSourceGeometryCount();
@@ -31,6 +26,11 @@ std::list<Geometry> GeometryGroup::GetSourceGeometries() const
     for (ID2D1Geometry* member : members)
         geometries.emplace_back(COM::Interface<ID2D1Geometry>(member));
     return geometries;
+}
+
+D2D1_FILL_MODE GeometryGroup::GetFillMode() const
+{
+    return typed_interface()->GetFillMode();
 }
 
 } // namespace Implementation::D2D::Geometries

@@ -17,9 +17,9 @@ public:
     GeometryGroup& operator=(const GeometryGroup& rhs) noexcept;
     ~GeometryGroup() override;
 
-    virtual D2D1_FILL_MODE GetFillMode() const;
     // The members in Direct2D's order, each holding the one reference Direct2D returned for it.
     virtual std::list<Geometry> GetSourceGeometries() const;
+    virtual D2D1_FILL_MODE GetFillMode() const;
     // The held pointer; no reference added.
     ID2D1GeometryGroup* typed_interface() const noexcept;
 };

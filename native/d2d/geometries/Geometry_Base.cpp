@@ -13,6 +13,7 @@ namespace {
 
 constexpr FLOAT DefaultTolerance = D2D1_DEFAULT_FLATTENING_TOLERANCE;
 
+// "Geomtry" in the next two texts is the published spelling: do not correct it.
 constexpr const wchar_t* CombineFailed = L"D2D::Geometry_Base<TGeometryInterface>::CombineWithGeomtry failed";
 constexpr const wchar_t* CompareFailed = L"D2D::Geometry_Base<TGeometryInterface>::CompareWithGeomtry failed";
 constexpr const wchar_t* AreaFailed = L"D2D::Geometry_Base<TGeometryInterface>::ComputeArea failed";
@@ -24,6 +25,7 @@ constexpr const wchar_t* WidenedBoundsFailed = L"D2D::Geometry_Base<TGeometryInt
 constexpr const wchar_t* OutlineFailed = L"D2D::Geometry_Base<TGeometryInterface>::Outline failed";
 constexpr const wchar_t* StrokeContainsFailed = L"D2D::Geometry_Base<TGeometryInterface>::StrokeContainsPoint failed";
 constexpr const wchar_t* SimplifyFailed = L"D2D::Geometry_Base<TGeometryInterface>::Simplify failed";
+// "Tessallate" is the published spelling: do not correct it.
 constexpr const wchar_t* TessellateFailed = L"D2D::Geometry_Base<TGeometryInterface>::Tessallate failed";
 constexpr const wchar_t* WidenFailed = L"D2D::Geometry_Base<TGeometryInterface>::Widen failed";
 

@@ -6,13 +6,18 @@
 
 #include "native/d2d/resources/Resource.h"
 
+#include <type_traits>
+
 namespace Implementation::D2D::Geometries {
 
 // Instances: the seven geometry interfaces. Arguments reach Direct2D in its own order.
 template <class TGeometryInterface>
 class Geometry_Base : public IGeometry, public Resources::Resource<TGeometryInterface> {
 public:
-    Geometry_Base() noexcept = default;
+    // Holds nothing. An ellipse geometry is only made from its interface, so its instance has none.
+    Geometry_Base() noexcept
+        requires(!std::is_same_v<TGeometryInterface, ID2D1EllipseGeometry>)
+    = default;
     // Shares the geometry (one more reference).
     explicit Geometry_Base(const COM::Interface<TGeometryInterface>& comInterface) noexcept;
     Geometry_Base(const Geometry_Base& src) noexcept;

@@ -72,6 +72,7 @@ public:
     virtual Math::Rectangle<float> GetBounds() const = 0;
 
     // Always with the flattening tolerance 0.25.
+    // "Widended" is the published spelling of the name: do not correct it.
     virtual Math::Rectangle<float> GetWidendedBounds(float strokeWidth, const StrokeStyle& style,
                                                      const Matrix& worldTransform) const = 0;
     virtual Math::Rectangle<float> GetWidendedBounds(float strokeWidth, const Matrix& worldTransform) const = 0;

@@ -7,6 +7,7 @@
 
 namespace Implementation::D2D::Geometries {
 
+// "Tessalation" is the published spelling of the name: do not correct it.
 class ITessalationSink {
 public:
     virtual ~ITessalationSink();

@@ -43,6 +43,11 @@ TEST_F(DrawingTest, ClipOptionsDecideWhichPairsAreFilled)
          {{160, 160}, 20}, D2DRectangleF(20, 20, 120, 120), 0},
         {"disjoint: both with disjoint pairs", System::gcnew<D2DGraphicsClipOptions>(true, false),
          {{160, 160}, 20}, D2DRectangleF(20, 20, 120, 120), 100 * 100 + Pi * 20 * 20},
+        {"disjoint: both with every pair", System::gcnew<D2DGraphicsClipOptions>(true, true), {{160, 160}, 20},
+         D2DRectangleF(20, 20, 120, 120), 100 * 100 + Pi * 20 * 20},
+        // Null after options were set clears both flags again.
+        {"half outside: nothing after null options", nullptr, {{40, 100}, 40}, D2DRectangleF(40, 20, 180, 180), 0},
+        {"disjoint: nothing after null options", nullptr, {{160, 160}, 20}, D2DRectangleF(20, 20, 120, 120), 0},
     };
     const auto renderer = target->CreateD2DGraphicsRenderer(Brush(D2DColor::Code::Black), Style());
     for (const ClipCase& clip : cases) {

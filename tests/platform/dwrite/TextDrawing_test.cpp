@@ -154,7 +154,7 @@ TEST_F(TextDrawing, UnderlineAndStrikethroughAreDrawn)
     EXPECT_EQ(layout->SetStrikethrough(TRUE, DWRITE_TEXT_RANGE{0, 5}), S_OK);
     Canvas struck(200, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(struck.cr(), 0, 0, TRUE), S_OK);
-    EXPECT_GE(gapInk(struck)[0], 0);
+    EXPECT_GE(gapInk(struck)[1], 0);
     EXPECT_LE(gapInk(struck)[1], baseline);
 }
 

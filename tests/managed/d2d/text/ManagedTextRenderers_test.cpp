@@ -9,7 +9,7 @@
 
 using namespace TextTesting;
 
-TEST_F(TextTest, DisposingARendererDisposesItsBrushesOnceAndEmptiesIt)
+TEST_F(TextTest, DisposingARendererDisposesItsBrushesAndEmptiesIt)
 {
     const auto brush = Brush(D2DColor::Code::Black);
     const auto shadowBrush = Grey();
@@ -17,7 +17,7 @@ TEST_F(TextTest, DisposingARendererDisposesItsBrushesOnceAndEmptiesIt)
     EXPECT_TRUE(System::Object::ReferenceEquals(renderer->get_Brush(), brush));
     EXPECT_TRUE(System::Object::ReferenceEquals(renderer->get_ShadowBrush(), shadowBrush));
     renderer->Dispose();
-    renderer->Dispose();
+    renderer->Dispose(); // finds nothing held: harmless
     EXPECT_THROW(brush->get_Opacity(), System::NullReferenceException);
     EXPECT_THROW(shadowBrush->get_Opacity(), System::NullReferenceException);
     EXPECT_FALSE(renderer->get_Brush());

@@ -61,11 +61,6 @@ TEST(D2DColor, ConstructorsAndCodes)
         SCOPED_TRACE(c.name);
         ExpectComponents(*c.color, c.expected);
     }
-    EXPECT_NE(Scaled(0xF0), 0xF0 / 255.0f);
-    EXPECT_EQ(Code::Aqua, Code::Cyan);
-    EXPECT_EQ(Code::Fuchsia, Code::Magenta);
-    EXPECT_EQ(static_cast<int>(Code::AliceBlue), 0xF0F8FF);
-    EXPECT_EQ(static_cast<int>(Code::DarkSlateGray), 0x2F4F4F);
 }
 
 // A WPF colour gives its linear-light components, not its bytes over 255.

@@ -158,8 +158,6 @@ TEST(D2DArcSegment, ShorterConstructorsDefaultDirectionSizeAndRotation)
         EXPECT_EQ(c.arc.get_EndPoint().get_X(), 10.0f);
         EXPECT_EQ(c.arc.get_RadiusVector().get_Y(), 5.0f);
     }
-    EXPECT_EQ(static_cast<int>(Sweep::Clockwise), 1);
-    EXPECT_EQ(static_cast<int>(ArcSize::Large), 1);
 }
 
 } // namespace

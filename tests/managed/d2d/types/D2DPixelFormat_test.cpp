@@ -129,9 +129,6 @@ TEST(D2DPixelFormat, DirectTwoDForm)
     EXPECT_EQ(native.alphaMode, D2D1_ALPHA_MODE_IGNORE);
     const auto back = gcnew<D2DPixelFormat>(D2D1_PIXEL_FORMAT{DXGI_FORMAT_B8G8R8X8_UNORM, D2D1_ALPHA_MODE_STRAIGHT});
     ExpectFormat(*back, Code::B8G8R8X8_UNORM, Alpha::Straight);
-    EXPECT_EQ(static_cast<int>(Code::R32G32B32A32_TYPELESS), 1);
-    EXPECT_EQ(static_cast<int>(Code::B8G8R8A8_TYPELESS), 90);
-    EXPECT_EQ(static_cast<int>(Code::BC6H_SF16), 96);
 }
 
 } // namespace

@@ -59,6 +59,13 @@ protected:
         ASSERT_EQ(bitmap->CopyPixels(nullptr, Size * 4, static_cast<UINT>(pixels.size()), pixels.data()), S_OK);
     }
 
+    // Ends the frame, reads the pixels and opens the next frame over them.
+    void Reread()
+    {
+        Finish();
+        target.BeginDraw();
+    }
+
     const BYTE* At(UINT x, UINT y) const { return &pixels[(std::size_t{y} * Size + x) * 4]; }
 
     double Coverage(UINT left = 0, UINT top = 0, UINT right = Size, UINT bottom = Size) const
@@ -105,7 +112,8 @@ TEST_F(NativeDrawing, AShapeHalfOutsideFillsOnlyWithPartialOverlapAllowed)
     const Rectangle<float> shape({50, 50}, {150, 150});
     GraphicsRenderer renderer = Clipper();
     renderer.ClipGraphic(shape, region);
-    EXPECT_EQ(target.Flush(nullptr, nullptr), S_OK);
+    Reread();
+    EXPECT_EQ(Coverage(), 0) << "with the default flags";
     renderer.setClipOptions(false, true);
     renderer.ClipGraphic(shape, region);
     Finish();
@@ -122,9 +130,12 @@ TEST_F(NativeDrawing, ADisjointShapeFillsOnlyWithDisjointAllowed)
     const Circle<float> shape({150, 150}, 20);
     GraphicsRenderer renderer = Clipper();
     renderer.ClipGraphic(shape, region);
+    Reread();
+    EXPECT_EQ(Coverage(), 0) << "with the default flags";
     renderer.setClipOptions(false, true);
     renderer.ClipGraphic(shape, region);
-    EXPECT_EQ(target.Flush(nullptr, nullptr), S_OK);
+    Reread();
+    EXPECT_EQ(Coverage(), 0) << "with partial overlaps only";
     renderer.setClipOptions(true, false);
     renderer.ClipGraphic(shape, region);
     Finish();
