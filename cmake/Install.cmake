@@ -1,4 +1,4 @@
-# cmake --install: the libraries, the public headers with the platform headers they need, the CMake
+# cmake --install: the libraries, the headers the umbrella header reaches, the CMake
 # package NimbrelGraphics (target Nimbrel::Graphics) and the pkg-config file nimbrel-graphics.pc.
 include(CMakePackageConfigHelpers)
 
@@ -11,11 +11,21 @@ install(TARGETS ${shipped} nimbrel_platform_headers
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(DIRECTORY managed/ DESTINATION ${nimbrel_includedir}/managed FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY native/ DESTINATION ${nimbrel_includedir}/native FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY platform/include/ DESTINATION ${nimbrel_includedir}/platform/include)
-install(DIRECTORY platform/clr/include/ DESTINATION ${nimbrel_includedir}/platform/clr/include)
-install(DIRECTORY platform/presentation/include/ DESTINATION ${nimbrel_includedir}/platform/presentation/include)
+# The headers: exactly those the umbrella header reaches, as the compiler finds them with the
+# library's include folders when installing, each under its source folder's name.
+set(include_dirs ${CMAKE_CURRENT_BINARY_DIR}/umbrella-include-dirs.txt)
+file(GENERATE OUTPUT ${include_dirs} CONTENT "$<JOIN:$<TARGET_PROPERTY:nimbrel_graphics,INCLUDE_DIRECTORIES>,\n>\n")
+if(IS_ABSOLUTE "${nimbrel_includedir}")
+  set(headers_destination "${nimbrel_includedir}")
+else()
+  set(headers_destination "\${CMAKE_INSTALL_PREFIX}/${nimbrel_includedir}")
+endif()
+install(CODE "
+  include([[${PROJECT_SOURCE_DIR}/cmake/InstallHeaders.cmake]])
+  nimbrel_install_reached_headers(HEADER [[${PROJECT_SOURCE_DIR}/managed/Nimbrel.Core.Graphics.DirectX.h]]
+    COMPILER [[${CMAKE_CXX_COMPILER}]] INCLUDE_DIRS [[${include_dirs}]] DESTINATION \"${headers_destination}\"
+    ROOT [[${PROJECT_SOURCE_DIR}]] BUILD [[${PROJECT_BINARY_DIR}]]
+    FOLDERS managed native platform/include platform/clr/include platform/presentation/include)")
 
 install(EXPORT NimbrelGraphicsTargets NAMESPACE Nimbrel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/NimbrelGraphics)
 configure_package_config_file(cmake/NimbrelGraphicsConfig.cmake.in

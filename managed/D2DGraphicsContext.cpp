@@ -11,7 +11,7 @@
 #include "native/directwrite/DirectWriteFactory.h"
 #include "native/directwrite/TextFormatProperties.h"
 #include "native/wic/ImagingFactory.h"
-#include "utility/TranslateFailures.h"
+#include "internal/utility/TranslateFailures.h"
 #include "wic/WICBitmap.h"
 #include "wic/types/BitmapEncodingOptions.h"
 #include "wic/types/BitmapProperties.h"

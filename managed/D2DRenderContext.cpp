@@ -1,9 +1,9 @@
 #include "D2DRenderContext.h"
 
-#include "d2d/Disposal.h"
-#include "d2d/NativeShapes.h"
-#include "d2d/TextLines.h"
-#include "utility/TranslateFailures.h"
+#include "internal/d2d/Disposal.h"
+#include "internal/d2d/NativeShapes.h"
+#include "internal/d2d/TextLines.h"
+#include "internal/utility/TranslateFailures.h"
 
 #include "native/d2d/D2DFactory.h"
 #include "native/d2d/GraphicsRenderer.h"

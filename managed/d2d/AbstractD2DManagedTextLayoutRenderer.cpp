@@ -1,7 +1,7 @@
 #include "AbstractD2DManagedTextLayoutRenderer.h"
 
-#include "Disposal.h"
-#include "TextLines.h"
+#include "internal/d2d/Disposal.h"
+#include "internal/d2d/TextLines.h"
 #include "utility/InteropMarshaller.h"
 
 #include "native/d2d/ID2DTextLayoutRenderer.h"

@@ -1,6 +1,6 @@
 #include "D2DBrush.h"
 
-#include "Disposal.h"
+#include "internal/d2d/Disposal.h"
 
 #include "native/d2d/math/MatrixRef.h"
 #include "native/d2d/resources/SolidColorBrush.h"

@@ -2,7 +2,7 @@
 
 #include "native/d2d/resources/Layer.h"
 
-#include "Disposal.h"
+#include "internal/d2d/Disposal.h"
 
 #include <System/GC.h>
 

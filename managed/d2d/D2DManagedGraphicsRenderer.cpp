@@ -1,7 +1,7 @@
 #include "D2DManagedGraphicsRenderer.h"
 
-#include "Disposal.h"
-#include "NativeShapes.h"
+#include "internal/d2d/Disposal.h"
+#include "internal/d2d/NativeShapes.h"
 
 #include "native/d2d/GraphicsRenderer.h"
 

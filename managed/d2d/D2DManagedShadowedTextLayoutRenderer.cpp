@@ -1,6 +1,6 @@
 #include "D2DManagedShadowedTextLayoutRenderer.h"
 
-#include "Disposal.h"
+#include "internal/d2d/Disposal.h"
 
 #include "native/d2d/ShadowedTextLayoutRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "DWriteTextFormat_Base.h"
 
 #include "native/directwrite/TextFormat.h"
-#include "types/FlowDirectionTranslation.h"
+#include "internal/directwrite/types/FlowDirectionTranslation.h"
 #include "utility/InteropMarshaller.h"
 
 #include <System/GC.h>

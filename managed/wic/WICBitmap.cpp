@@ -2,7 +2,7 @@
 
 #include "native/wic/Bitmap.h"
 #include "native/wic/BitmapLock.h"
-#include "utility/TranslateFailures.h"
+#include "internal/utility/TranslateFailures.h"
 
 #include <System/GC.h>
 #include <System/InvalidOperationException.h>

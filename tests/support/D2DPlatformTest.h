@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -103,6 +105,17 @@ private:
 
 // The two imaging formats a render target draws into.
 inline const GUID* const TargetFormats[] = {&GUID_WICPixelFormat32bppPBGRA, &GUID_WICPixelFormat32bppBGR};
+
+// The name a test in one of the TargetFormats carries.
+inline std::string FormatName(const testing::TestParamInfo<const GUID*>& info)
+{
+    static constexpr const char* names[] = {"Pbgra32", "Bgr32"};
+    static_assert(std::size(names) == std::size(TargetFormats));
+    for (std::size_t i = 0; i < std::size(TargetFormats); ++i)
+        if (*TargetFormats[i] == *info.param)
+            return names[i];
+    return "Format" + std::to_string(info.index);
+}
 
 // The fixture of the tests that run once in each of the TargetFormats.
 class D2DFormatTest : public D2DPlatformTest, public testing::WithParamInterface<const GUID*> {

@@ -1,6 +1,6 @@
 #include "TextFontProperties.h"
 
-#include "FirstMatch.h"
+#include "internal/directwrite/types/FirstMatch.h"
 #include "native/directwrite/TextFontProperties.h"
 #include "utility/InteropMarshaller.h"
 

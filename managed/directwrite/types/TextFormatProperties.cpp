@@ -1,7 +1,7 @@
 #include "TextFormatProperties.h"
 
-#include "FirstMatch.h"
-#include "FlowDirectionTranslation.h"
+#include "internal/directwrite/types/FirstMatch.h"
+#include "internal/directwrite/types/FlowDirectionTranslation.h"
 #include "native/directwrite/TextFormatProperties.h"
 
 #include <utility>

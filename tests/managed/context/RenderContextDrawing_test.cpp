@@ -3,15 +3,19 @@
 #include "support/DrawingTest.h"
 
 #include <numbers>
+#include <string>
 
 using namespace DrawingTesting;
 using CapStyle = D2DStrokeStyleProperties::CapStyle;
 
 namespace {
 
+class RenderContextDrawing : public DrawingTest {};
+
 constexpr double Pi = std::numbers::pi;
 
 struct CapCase {
+    const char* name;
     CapStyle cap;
     double area; // of a horizontal line 100 long and 10 wide
 };
@@ -28,7 +32,7 @@ System::ref<System::array<std::uint8_t>> Quadrants()
 
 } // namespace
 
-TEST_F(DrawingTest, ClearPaintsEveryPixelWhite)
+TEST_F(RenderContextDrawing, ClearPaintsEveryPixelWhite)
 {
     Draw([] {});
     for (const RgbaImage& image : Images()) {
@@ -48,11 +52,12 @@ TEST_P(LineCaps, ALineCoversItsBodyAndBothCaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCap, LineCaps,
-                         testing::Values(CapCase{CapStyle::Flat, 1000}, CapCase{CapStyle::Square, 1100},
-                                         CapCase{CapStyle::Round, 1000 + 25 * Pi},
-                                         CapCase{CapStyle::Triangle, 1050}));
+                         testing::Values(CapCase{"Flat", CapStyle::Flat, 1000}, CapCase{"Square", CapStyle::Square, 1100},
+                                         CapCase{"Round", CapStyle::Round, 1000 + 25 * Pi},
+                                         CapCase{"Triangle", CapStyle::Triangle, 1050}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(DrawingTest, ClipCircleFillsTheRegionMinusTheCircle)
+TEST_F(RenderContextDrawing, ClipCircleFillsTheRegionMinusTheCircle)
 {
     Draw([&] { target->ClipCircle({{100, 100}, 40}, D2DRectangleF(20, 20, 180, 180), black); });
     const double expected = 160.0 * 160.0 - Pi * 40 * 40;
@@ -64,14 +69,14 @@ TEST_F(DrawingTest, ClipCircleFillsTheRegionMinusTheCircle)
     }
 }
 
-TEST_F(DrawingTest, ClipCircleHalfOutsideTheRegionDrawsNothing)
+TEST_F(RenderContextDrawing, ClipCircleHalfOutsideTheRegionDrawsNothing)
 {
     Draw([&] { target->ClipCircle({{20, 100}, 40}, D2DRectangleF(20, 20, 180, 180), black); });
     for (const RgbaImage& image : Images())
         EXPECT_EQ(InkedArea(image), 0.0);
 }
 
-TEST_F(DrawingTest, PixelDataOfTwoByTwoFillsFourQuadrants)
+TEST_F(RenderContextDrawing, PixelDataOfTwoByTwoFillsFourQuadrants)
 {
     Draw([&] {
         target->DrawPixelData(Quadrants(), 8, {2, 2}, D2DRectangleF(0, 0, 100, 100),
@@ -89,7 +94,7 @@ TEST_F(DrawingTest, PixelDataOfTwoByTwoFillsFourQuadrants)
     }
 }
 
-TEST_F(DrawingTest, ATranslationMovesARectangleByItsOffset)
+TEST_F(RenderContextDrawing, ATranslationMovesARectangleByItsOffset)
 {
     const auto style = Style();
     const D2DRectangleF rectangle(30, 40, 80, 70);
@@ -103,7 +108,7 @@ TEST_F(DrawingTest, ATranslationMovesARectangleByItsOffset)
         EXPECT_EQ(InkedBox(image), (Box{plain.left + 10, plain.top + 20, plain.right + 10, plain.bottom + 20}));
 }
 
-TEST_F(DrawingTest, DoubleResolutionDoublesARectangle)
+TEST_F(RenderContextDrawing, DoubleResolutionDoublesARectangle)
 {
     const auto style = Style();
     target->set_Resolution(System::gcnew<D2D::Types::D2DRenderTargetProperties::ResolutionDPI>(192.0f, 192.0f));
@@ -114,7 +119,7 @@ TEST_F(DrawingTest, DoubleResolutionDoublesARectangle)
     EXPECT_EQ(target->get_PixelSize().get_Width(), Side);
 }
 
-TEST_F(DrawingTest, AnAxisAlignedClipLimitsALaterDraw)
+TEST_F(RenderContextDrawing, AnAxisAlignedClipLimitsALaterDraw)
 {
     const auto style = Style();
     Draw([&] {

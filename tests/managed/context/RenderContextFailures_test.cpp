@@ -21,6 +21,8 @@ using AlphaMode = D2D::Types::D2DPixelFormat::AlphaModeOption;
 
 namespace {
 
+class RenderContextFailures : public DrawingTest {};
+
 constexpr auto NearestNeighbor = D2DRenderContext::BitmapInterpolationMode::NearestNeighbor;
 
 System::ref<System::array<std::uint8_t>> Bytes(std::int64_t count)
@@ -30,7 +32,7 @@ System::ref<System::array<std::uint8_t>> Bytes(std::int64_t count)
 
 } // namespace
 
-TEST_F(DrawingTest, RenderingContextOverAGrayBitmapFailsWithTheFactoryText)
+TEST_F(RenderContextFailures, RenderingContextOverAGrayBitmapFailsWithTheFactoryText)
 {
     const auto gray = context->CreateWICBitmap(System::gcnew<WIC::Types::BitmapProperties>(
         8u, 8u, WIC::Types::PixelFormat::Format(WIC::Types::PixelFormat::Key::Format8bppGray)));
@@ -41,7 +43,7 @@ TEST_F(DrawingTest, RenderingContextOverAGrayBitmapFailsWithTheFactoryText)
     gray->Dispose();
 }
 
-TEST_F(DrawingTest, PixelDataInStraightAlphaFailsWithTheBitmapText)
+TEST_F(RenderContextFailures, PixelDataInStraightAlphaFailsWithTheBitmapText)
 {
     target->BeginDraw();
     ExpectManagedFailure<InvalidOperationException>(
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"buffer of 16 bytes is shorter than the 4294967296 bytes the copy reads"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(DrawingTest, TheLastRowNeedsNoPadding)
+TEST_F(RenderContextFailures, TheLastRowNeedsNoPadding)
 {
     // Two opaque black pixels, one a row, rows 8 bytes apart: 12 bytes are all the copy reads.
     const auto pixels = Bytes(12);
@@ -103,7 +105,7 @@ TEST_F(DrawingTest, TheLastRowNeedsNoPadding)
     EXPECT_NEAR(InkedArea(Locked()), 100, 1);
 }
 
-TEST_F(DrawingTest, AnEmptyPixelBufferRaisesIndexOutOfRange)
+TEST_F(RenderContextFailures, AnEmptyPixelBufferRaisesIndexOutOfRange)
 {
     target->BeginDraw();
     EXPECT_THROW(target->DrawPixelData(Bytes(0), 8, {2, 2}, D2DRectangleF(0, 0, 10, 10),
@@ -112,7 +114,7 @@ TEST_F(DrawingTest, AnEmptyPixelBufferRaisesIndexOutOfRange)
     EXPECT_TRUE(target->EndDraw());
 }
 
-TEST_F(DrawingTest, AFailedCombineReachesClipCircleWithTheNativeText)
+TEST_F(RenderContextFailures, AFailedCombineReachesClipCircleWithTheNativeText)
 {
     Draw([&] {
         StandIn::Diagnostics::FailNext("ID2D1Geometry::CombineWithGeometry", E_FAIL);
@@ -125,13 +127,13 @@ TEST_F(DrawingTest, AFailedCombineReachesClipCircleWithTheNativeText)
     EXPECT_EQ(InkedArea(Locked()), 0.0);
 }
 
-TEST_F(DrawingTest, SupportsPixelFormatComparesCodeAndAlphaMode)
+TEST_F(RenderContextFailures, SupportsPixelFormatComparesCodeAndAlphaMode)
 {
     EXPECT_TRUE(target->SupportsPixelFormat(System::Windows::Media::PixelFormats::Pbgra32));
     EXPECT_FALSE(target->SupportsPixelFormat(System::Windows::Media::PixelFormats::Bgra32));
 }
 
-TEST_F(DrawingTest, AfterDisposeDrawingRaisesNullReferenceAndAnIdleEndDrawIsFalse)
+TEST_F(RenderContextFailures, AfterDisposeDrawingRaisesNullReferenceAndAnIdleEndDrawIsFalse)
 {
     const auto style = Style();
     target->Dispose();
@@ -141,7 +143,7 @@ TEST_F(DrawingTest, AfterDisposeDrawingRaisesNullReferenceAndAnIdleEndDrawIsFals
     target->Dispose();
 }
 
-TEST_F(DrawingTest, ANullBrushRaisesNullReferenceUntranslated)
+TEST_F(RenderContextFailures, ANullBrushRaisesNullReferenceUntranslated)
 {
     const auto style = Style();
     target->BeginDraw();

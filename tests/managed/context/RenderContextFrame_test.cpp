@@ -24,6 +24,8 @@ using testing::_;
 
 namespace {
 
+class RenderContextFramesOnTheStandIn : public DrawingTest {};
+
 // One frame operation, what Direct2D answers it, and what the render context does.
 struct Step {
     enum Kind { Begin, End, Flush } kind;
@@ -246,7 +248,7 @@ TEST(RenderContextFrames, FollowTheFrameTableOverADouble)
     }
 }
 
-TEST_F(DrawingTest, FrameFailuresFromTheStandInFollowTheFrameTable)
+TEST_F(RenderContextFramesOnTheStandIn, FrameFailuresFromTheStandInFollowTheFrameTable)
 {
     const auto style = Style();
     for (const FaultCase& faultCase : FaultCases) {

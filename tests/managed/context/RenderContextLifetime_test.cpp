@@ -10,11 +10,13 @@ using namespace DrawingTesting;
 
 namespace {
 
+class RenderContextLifetime : public DrawingTest {};
+
 class Lifetime : public Testing::ComTest {};
 
 } // namespace
 
-TEST_F(DrawingTest, AfterTheGraphicsContextIsDisposedOnlyTheFactoryReadersFail)
+TEST_F(RenderContextLifetime, AfterTheGraphicsContextIsDisposedOnlyTheFactoryReadersFail)
 {
     const auto style = Style();
     const auto renderer = target->CreateD2DGraphicsRenderer(Brush(D2DColor::Code::Black), Style());
@@ -38,7 +40,7 @@ TEST_F(DrawingTest, AfterTheGraphicsContextIsDisposedOnlyTheFactoryReadersFail)
     renderer->Dispose();
 }
 
-TEST_F(DrawingTest, DisposingARendererDisposesItsBrushAndStrokeStyle)
+TEST_F(RenderContextLifetime, DisposingARendererDisposesItsBrushAndStrokeStyle)
 {
     const auto brush = Brush(D2DColor::Code::Red);
     const auto style = Style();

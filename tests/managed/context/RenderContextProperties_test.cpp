@@ -9,7 +9,13 @@ using AlphaMode = D2D::Types::D2DPixelFormat::AlphaModeOption;
 using AntiAlias = D2DRenderContext::AntiAliasModeType;
 using TextAntiAlias = D2DRenderContext::TextAntiAliasModeType;
 
-TEST_F(DrawingTest, PropertiesDescribeTheTargetOverTheBitmap)
+namespace {
+
+class RenderContextProperties : public DrawingTest {};
+
+} // namespace
+
+TEST_F(RenderContextProperties, PropertiesDescribeTheTargetOverTheBitmap)
 {
     EXPECT_EQ(*target->get_PixelFormat(), D2D::Types::D2DPixelFormat(PixelCode::B8G8R8A8_UNORM, AlphaMode::Premultiplied));
     EXPECT_EQ(target->get_PixelSize(), System::Windows::Size(Side, Side));
@@ -20,7 +26,7 @@ TEST_F(DrawingTest, PropertiesDescribeTheTargetOverTheBitmap)
     EXPECT_EQ(target->get_TransformMatrix(), System::Windows::Media::Matrix());
 }
 
-TEST_F(DrawingTest, ModesAndTransformsReadBackWhatWasSet)
+TEST_F(RenderContextProperties, ModesAndTransformsReadBackWhatWasSet)
 {
     for (const AntiAlias mode : {AntiAlias::Aliased, AntiAlias::Primitive}) {
         target->set_AntiAliasMode(mode);
@@ -40,7 +46,7 @@ TEST_F(DrawingTest, ModesAndTransformsReadBackWhatWasSet)
     EXPECT_FALSE(System::Object::ReferenceEquals(target->get_Transform(), target->get_Transform()));
 }
 
-TEST_F(DrawingTest, SupportsPropertiesAsksTheTarget)
+TEST_F(RenderContextProperties, SupportsPropertiesAsksTheTarget)
 {
     EXPECT_TRUE(target->SupportsProperties(System::gcnew<D2D::Types::D2DRenderTargetProperties>()));
     EXPECT_THROW(target->SupportsProperties(nullptr), System::NullReferenceException);

@@ -9,6 +9,8 @@ using D2D::Types::D2DMatrix3x2F;
 
 namespace {
 
+class ManagedBrushes : public DrawingTest {};
+
 // The six elements, row by row.
 std::array<float, 6> Elements(const D2DMatrix3x2F& matrix)
 {
@@ -20,7 +22,7 @@ using Six = std::array<float, 6>;
 
 } // namespace
 
-TEST_F(DrawingTest, ANewBrushHasItsColourFullOpacityAndTheIdentity)
+TEST_F(ManagedBrushes, ANewBrushHasItsColourFullOpacityAndTheIdentity)
 {
     const auto red = Brush(D2DColor::Code::Red);
     const auto colour = red->get_Color()->get_D2D1_ColorF();
@@ -30,7 +32,7 @@ TEST_F(DrawingTest, ANewBrushHasItsColourFullOpacityAndTheIdentity)
     red->Dispose();
 }
 
-TEST_F(DrawingTest, BrushPropertiesReadBack)
+TEST_F(ManagedBrushes, BrushPropertiesReadBack)
 {
     const auto brush = Brush(D2DColor::Code::Red);
     brush->set_Opacity(0.25f);
@@ -44,7 +46,7 @@ TEST_F(DrawingTest, BrushPropertiesReadBack)
     brush->Dispose();
 }
 
-TEST_F(DrawingTest, ABrushKeepsNoReferenceToTheMatrixItWasGiven)
+TEST_F(ManagedBrushes, ABrushKeepsNoReferenceToTheMatrixItWasGiven)
 {
     const auto brush = Brush(D2DColor::Code::Red);
     const auto matrix = System::gcnew<D2DMatrix3x2F>(1.0f, 0.0f, 0.0f, 1.0f, 3.0f, 4.0f);
@@ -54,7 +56,7 @@ TEST_F(DrawingTest, ABrushKeepsNoReferenceToTheMatrixItWasGiven)
     brush->Dispose();
 }
 
-TEST_F(DrawingTest, ABrushFromPropertiesTakesTheirColourOpacityAndTransform)
+TEST_F(ManagedBrushes, ABrushFromPropertiesTakesTheirColourOpacityAndTransform)
 {
     const auto properties = System::gcnew<D2D::Types::D2DSolidColorBrushProperties>(
         0.5f, System::gcnew<D2DMatrix3x2F>(1.0f, 0.0f, 0.0f, 1.0f, 10.0f, 20.0f),
@@ -66,7 +68,7 @@ TEST_F(DrawingTest, ABrushFromPropertiesTakesTheirColourOpacityAndTransform)
     brush->Dispose();
 }
 
-TEST_F(DrawingTest, ADisposedBrushRaisesNullReferenceAndDisposesOnce)
+TEST_F(ManagedBrushes, ADisposedBrushRaisesNullReferenceAndDisposesOnce)
 {
     const auto brush = Brush(D2DColor::Code::Red);
     brush->Dispose();
@@ -75,7 +77,7 @@ TEST_F(DrawingTest, ADisposedBrushRaisesNullReferenceAndDisposesOnce)
     EXPECT_THROW(brush->get_InternalInterface(), System::NullReferenceException);
 }
 
-TEST_F(DrawingTest, ALayerHasTheSizeItWasMadeWith)
+TEST_F(ManagedBrushes, ALayerHasTheSizeItWasMadeWith)
 {
     const auto layer = target->CreateLayer(System::Windows::Size(3.5, 4.5));
     EXPECT_EQ(layer->get_CurrentSize(), System::Windows::Size(3.5, 4.5));

@@ -7,6 +7,8 @@ using D2D::Types::D2DGraphicsClipOptions;
 
 namespace {
 
+class ManagedGraphicsRenderer : public DrawingTest {};
+
 constexpr double Pi = std::numbers::pi;
 
 struct ClipCase {
@@ -19,7 +21,7 @@ struct ClipCase {
 
 } // namespace
 
-TEST_F(DrawingTest, ARendererStartsWithStrokeWidthZeroAndDrawsWithTheWidthSet)
+TEST_F(ManagedGraphicsRenderer, ARendererStartsWithStrokeWidthZeroAndDrawsWithTheWidthSet)
 {
     const auto renderer = target->CreateD2DGraphicsRenderer(Brush(D2DColor::Code::Black), Style());
     EXPECT_EQ(renderer->get_StrokeWidth(), 0.0f);
@@ -30,7 +32,7 @@ TEST_F(DrawingTest, ARendererStartsWithStrokeWidthZeroAndDrawsWithTheWidthSet)
     renderer->Dispose();
 }
 
-TEST_F(DrawingTest, ClipOptionsDecideWhichPairsAreFilled)
+TEST_F(ManagedGraphicsRenderer, ClipOptionsDecideWhichPairsAreFilled)
 {
     const double circle40 = Pi * 40 * 40;
     const std::vector<ClipCase> cases{
@@ -59,7 +61,7 @@ TEST_F(DrawingTest, ClipOptionsDecideWhichPairsAreFilled)
     renderer->Dispose();
 }
 
-TEST_F(DrawingTest, ARendererDrawsEveryShape)
+TEST_F(ManagedGraphicsRenderer, ARendererDrawsEveryShape)
 {
     const auto renderer = target->CreateD2DGraphicsRenderer(Brush(D2DColor::Code::Black), Style());
     renderer->set_StrokeWidth(2.0f);

@@ -16,6 +16,8 @@ using LineJoin = D2DStrokeStyleProperties::LineJoin;
 
 namespace {
 
+class ManagedStrokeStyle : public DrawingTest {};
+
 struct StyleCase {
     const char* name;
     CapStyle startCap, endCap, dashCap;
@@ -55,7 +57,7 @@ System::ref<System::array<float>> ArrayOf(const std::vector<float>& values)
 
 } // namespace
 
-TEST_F(DrawingTest, AStrokeStyleReadsBackWhatItWasMadeWith)
+TEST_F(ManagedStrokeStyle, AStrokeStyleReadsBackWhatItWasMadeWith)
 {
     for (const StyleCase& style : StyleCases) {
         SCOPED_TRACE(style.name);
@@ -77,7 +79,7 @@ TEST_F(DrawingTest, AStrokeStyleReadsBackWhatItWasMadeWith)
     }
 }
 
-TEST_F(DrawingTest, CreateStrokeStyleRefusesAnEmptyOrNullDashArrayUntranslated)
+TEST_F(ManagedStrokeStyle, CreateStrokeStyleRefusesAnEmptyOrNullDashArrayUntranslated)
 {
     const auto properties = System::gcnew<D2DStrokeStyleProperties>();
     properties->set_DashStyle(DashStyle::Custom);
@@ -86,7 +88,7 @@ TEST_F(DrawingTest, CreateStrokeStyleRefusesAnEmptyOrNullDashArrayUntranslated)
     EXPECT_THROW(context->CreateStrokeStyle(nullptr), System::NullReferenceException);
 }
 
-TEST_F(DrawingTest, ARefusedStrokeStyleReachesTheCallerTranslated)
+TEST_F(ManagedStrokeStyle, ARefusedStrokeStyleReachesTheCallerTranslated)
 {
     StandIn::Diagnostics::FailNext("ID2D1Factory::CreateStrokeStyle", E_OUTOFMEMORY);
     Testing::ExpectManagedFailure<System::InvalidOperationException>(

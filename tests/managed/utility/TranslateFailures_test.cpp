@@ -1,4 +1,4 @@
-#include "managed/utility/TranslateFailures.h"
+#include "managed/internal/utility/TranslateFailures.h"
 
 #include <System/InvalidOperationException.h>
 #include <System/NullReferenceException.h>

@@ -285,6 +285,6 @@ TEST_F(Bitmaps, CompatibleTargetsDrawIntoTheirOwnBitmap)
               D2DERR_UNSUPPORTED_PIXEL_FORMAT);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, Bitmaps, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, Bitmaps, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

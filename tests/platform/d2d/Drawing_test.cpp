@@ -212,6 +212,6 @@ TEST_P(Drawing, AnOpacityMaskLetsTheBrushThroughWhereItIsOpaque)
     EXPECT_DOUBLE_EQ(picture.Blue(90, 25), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, Drawing, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, Drawing, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

@@ -176,6 +176,6 @@ TEST_P(Resources, ALayerPaintsThroughItsOpacityBrush)
     EXPECT_NEAR(picture.Blue(75, 5), 0.755, 0.02);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, Resources, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, Resources, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

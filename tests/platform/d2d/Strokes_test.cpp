@@ -133,6 +133,6 @@ TEST_P(Strokes, TheOutlineIsDrawnUnderTheTransform)
     EXPECT_NEAR(picture.Coverage(50, 95, 150, 105), 1000, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, Strokes, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, Strokes, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

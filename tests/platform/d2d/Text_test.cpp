@@ -134,6 +134,6 @@ TEST_P(Text, TextThatIsNotTheTextStandInsIsRefused)
     EXPECT_EQ(canvas.Target()->EndDraw(), E_INVALIDARG);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, Text, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, Text, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

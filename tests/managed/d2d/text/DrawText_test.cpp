@@ -15,6 +15,8 @@ using namespace TextTesting;
 
 namespace {
 
+class RenderContextText : public TextTest {};
+
 bool AllWhite(const RgbaImage& image)
 {
     return std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t channel) { return channel == 255; });
@@ -22,7 +24,7 @@ bool AllWhite(const RgbaImage& image)
 
 } // namespace
 
-TEST_F(TextTest, DrawTextCentresEachLineAndStacksThemOneFirstLineApart)
+TEST_F(RenderContextText, DrawTextCentresEachLineAndStacksThemOneFirstLineApart)
 {
     const float h = LineHeight();
     Draw([&] {
@@ -44,7 +46,7 @@ TEST_F(TextTest, DrawTextCentresEachLineAndStacksThemOneFirstLineApart)
         << "the null line keeps its slot empty";
 }
 
-TEST_F(TextTest, UpwardLinesAndARaisedFirstLineStandAtWholeStepsFromTheCorrectedOrigin)
+TEST_F(RenderContextText, UpwardLinesAndARaisedFirstLineStandAtWholeStepsFromTheCorrectedOrigin)
 {
     const float h = LineHeight();
     auto up = Layout();
@@ -60,7 +62,7 @@ TEST_F(TextTest, UpwardLinesAndARaisedFirstLineStandAtWholeStepsFromTheCorrected
     EXPECT_EQ(InkedBoxOfRows(image, 150, Side), Box{});
 }
 
-TEST_F(TextTest, AFirstLineHoldingALineBreakMakesTheStepTwoLinesHigh)
+TEST_F(RenderContextText, AFirstLineHoldingALineBreakMakesTheStepTwoLinesHigh)
 {
     const float h = LineHeight();
     const float h2 = LineHeight(u"H\nH");
@@ -73,7 +75,7 @@ TEST_F(TextTest, AFirstLineHoldingALineBreakMakesTheStepTwoLinesHigh)
     }
 }
 
-TEST_F(TextTest, AShadowIsTheTextMovedByTheOffsetInTheShadowBrushWhereTheTextLeavesItUncovered)
+TEST_F(RenderContextText, AShadowIsTheTextMovedByTheOffsetInTheShadowBrushWhereTheTextLeavesItUncovered)
 {
     const auto lines = MakeLines({u"Shadow", u"text"});
     const RgbaImage text = DrawnText(lines, {20, 20});
@@ -100,7 +102,7 @@ TEST_F(TextTest, AShadowIsTheTextMovedByTheOffsetInTheShadowBrushWhereTheTextLea
     }
 }
 
-TEST_F(TextTest, AFormatTheFactoryRefusesFailsUnderEachOperationsPrefix)
+TEST_F(RenderContextText, AFormatTheFactoryRefusesFailsUnderEachOperationsPrefix)
 {
     struct Case {
         const char* prefix;
@@ -134,7 +136,7 @@ TEST_F(TextTest, AFormatTheFactoryRefusesFailsUnderEachOperationsPrefix)
     grey->Dispose();
 }
 
-TEST_F(TextTest, NullArgumentsAreRefusedBeforeAnythingIsDrawn)
+TEST_F(RenderContextText, NullArgumentsAreRefusedBeforeAnythingIsDrawn)
 {
     struct Case {
         const char* name;
@@ -163,7 +165,7 @@ TEST_F(TextTest, NullArgumentsAreRefusedBeforeAnythingIsDrawn)
     grey->Dispose();
 }
 
-TEST_F(TextTest, UnderlineAndStrikethroughOfTheLayoutRecordAreNotApplied)
+TEST_F(RenderContextText, UnderlineAndStrikethroughOfTheLayoutRecordAreNotApplied)
 {
     const auto lines = MakeLines({u"Plain"});
     const RgbaImage plain = DrawnText(lines, {20, 20});

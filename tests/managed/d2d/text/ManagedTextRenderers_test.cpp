@@ -9,7 +9,13 @@
 
 using namespace TextTesting;
 
-TEST_F(TextTest, DisposingARendererDisposesItsBrushesAndEmptiesIt)
+namespace {
+
+class ManagedTextRenderers : public TextTest {};
+
+} // namespace
+
+TEST_F(ManagedTextRenderers, DisposingARendererDisposesItsBrushesAndEmptiesIt)
 {
     const auto brush = Brush(D2DColor::Code::Black);
     const auto shadowBrush = Grey();
@@ -30,7 +36,7 @@ TEST_F(TextTest, DisposingARendererDisposesItsBrushesAndEmptiesIt)
     EXPECT_THROW(renderer->set_ShadowOffset({4, 4}), System::NullReferenceException);
 }
 
-TEST_F(TextTest, TheLayoutRecordIsReadAtEveryDrawTheFormatRecordOnlyWhenAssigned)
+TEST_F(ManagedTextRenderers, TheLayoutRecordIsReadAtEveryDrawTheFormatRecordOnlyWhenAssigned)
 {
     const auto format = Sans();
     const auto layout = Layout();
@@ -60,7 +66,7 @@ TEST_F(TextTest, TheLayoutRecordIsReadAtEveryDrawTheFormatRecordOnlyWhenAssigned
     renderer->Dispose();
 }
 
-TEST_F(TextTest, ARendererWithoutAFormatFailsInTheLayoutUntilOneIsAssigned)
+TEST_F(ManagedTextRenderers, ARendererWithoutAFormatFailsInTheLayoutUntilOneIsAssigned)
 {
     const auto renderer = target->CreateD2DNormalTextLayoutRenderer(Brush(D2DColor::Code::Black), nullptr, Layout());
     EXPECT_FALSE(renderer->get_TextFormatProperties());
@@ -76,7 +82,7 @@ TEST_F(TextTest, ARendererWithoutAFormatFailsInTheLayoutUntilOneIsAssigned)
     renderer->Dispose();
 }
 
-TEST_F(TextTest, AShadowOffsetMovesOnlyLaterShadows)
+TEST_F(ManagedTextRenderers, AShadowOffsetMovesOnlyLaterShadows)
 {
     const auto lines = MakeLines({u"Shadow"});
     const RgbaImage at3 = DrawnShadowedText(lines, {20, 20}, {3, 3});
@@ -94,7 +100,7 @@ TEST_F(TextTest, AShadowOffsetMovesOnlyLaterShadows)
     renderer->Dispose();
 }
 
-TEST_F(TextTest, ANewBrushColourChangesLaterDraws)
+TEST_F(ManagedTextRenderers, ANewBrushColourChangesLaterDraws)
 {
     const auto brush = Brush(D2DColor::Code::Black);
     const auto renderer = target->CreateD2DNormalTextLayoutRenderer(brush, Sans(), Layout());
@@ -110,7 +116,7 @@ TEST_F(TextTest, ANewBrushColourChangesLaterDraws)
     renderer->Dispose();
 }
 
-TEST_F(TextTest, ARendererOutlivesTheGraphicsAndRenderContextsThatMadeIt)
+TEST_F(ManagedTextRenderers, ARendererOutlivesTheGraphicsAndRenderContextsThatMadeIt)
 {
     const auto renderer = target->CreateD2DNormalTextLayoutRenderer(Brush(D2DColor::Code::Black), Sans(), Layout());
     target->BeginDraw();
@@ -126,7 +132,7 @@ TEST_F(TextTest, ARendererOutlivesTheGraphicsAndRenderContextsThatMadeIt)
     renderer->Dispose();
 }
 
-TEST_F(TextTest, MeasuringALineWiderThanTheMaximumWidthReportsItUnwrapped)
+TEST_F(ManagedTextRenderers, MeasuringALineWiderThanTheMaximumWidthReportsItUnwrapped)
 {
     auto wrapping = Sans();
     wrapping->set_WordWrapping(TextFormatProperties::WordWrappingOption::Wrap);
@@ -138,7 +144,7 @@ TEST_F(TextTest, MeasuringALineWiderThanTheMaximumWidthReportsItUnwrapped)
     renderer->Dispose();
 }
 
-TEST_F(TextTest, RenderersNeverDisposedLeaveNothingAlive)
+TEST_F(ManagedTextRenderers, RenderersNeverDisposedLeaveNothingAlive)
 {
     {
         auto plain = target->CreateD2DNormalTextLayoutRenderer(Brush(D2DColor::Code::Black), Sans(), Layout());

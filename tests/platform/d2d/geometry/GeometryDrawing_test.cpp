@@ -146,6 +146,6 @@ TEST_P(GeometryDrawing, GeometryStrokesCutTheirMitersAtTheLimit)
     EXPECT_NEAR(canvas.Finish().Coverage(), expected, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, GeometryDrawing, testing::ValuesIn(TargetFormats));
+INSTANTIATE_TEST_SUITE_P(BothFormats, GeometryDrawing, testing::ValuesIn(TargetFormats), FormatName);
 
 } // namespace

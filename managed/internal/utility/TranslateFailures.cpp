@@ -1,6 +1,6 @@
 #include "TranslateFailures.h"
 
-#include "InteropMarshaller.h"
+#include "utility/InteropMarshaller.h"
 
 #include <System/InvalidOperationException.h>
 

@@ -1,7 +1,7 @@
 // The one translation between the managed flow directions and the platform's.
 #pragma once
 
-#include "TextFormatProperties.h"
+#include "directwrite/types/TextFormatProperties.h"
 
 #include <dwrite.h>
 
