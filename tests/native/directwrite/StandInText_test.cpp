@@ -40,17 +40,30 @@ protected:
         return TextLayout(factory->CreateTextLayout(TextLayoutProperties(text, 400.0F, 200.0F), format));
     }
 
-    // Every paragraph setting the format reads back, as numbers, in the record's order.
-    std::vector<double> ParagraphSettings() const
+    // Every paragraph setting of a record that a format can read back, as numbers, in the record's order.
+    static std::vector<double> ParagraphNumbers(const TextFormatProperties& read)
+    {
+        const TextFormatProperties::LineSpacing& spacing = read.lineSpacing();
+        const DWRITE_TRIMMING& trimming = read.trimmingOptions();
+        return {double(spacing.method),
+                spacing.lineSpacing,
+                spacing.baseline,
+                double(read.flowDirection()),
+                read.incrementalTabStop(),
+                double(read.paragraphAlignment()),
+                double(read.readingDirection()),
+                double(read.textAlignment()),
+                double(trimming.granularity),
+                double(trimming.delimiter),
+                double(trimming.delimiterCount),
+                double(read.wordWrapping())};
+    }
+
+    static std::vector<double> ParagraphSettings(const TextFormat& format)
     {
         TextFormatProperties read;
         format.GetFormatProperties(read, false);
-        const TextFormatProperties::LineSpacing& spacing = read.lineSpacing();
-        const DWRITE_TRIMMING& trimming = read.trimmingOptions();
-        return {double(spacing.method),        spacing.lineSpacing,           spacing.baseline,
-                double(read.flowDirection()),  read.incrementalTabStop(),     double(read.paragraphAlignment()),
-                double(read.readingDirection()), double(read.textAlignment()), double(trimming.granularity),
-                double(trimming.delimiter),    double(trimming.delimiterCount), double(read.wordWrapping())};
+        return ParagraphNumbers(read);
     }
 
     // A record the platform takes whose every paragraph setting differs from a new format's.
@@ -250,17 +263,16 @@ TEST_F(StandInText, ARecordASetterRefusesFailsAsThatSetterAndChangesNothing)
          },
          L"DirectWrite::TextFormat_Base::SetTextAlignment failed"},
     };
-    const std::vector<double> before = ParagraphSettings();
+    const std::vector<double> before = ParagraphSettings(format);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        TextFormat fresh(factory->CreateTextFormat(Sans20()));
         TextFormatProperties refused = Applicable();
         row.change(refused);
-        Testing::ExpectComFailure([&] { format.SetFormatProperties(refused); }, row.failure, E_INVALIDARG);
-        EXPECT_EQ(ParagraphSettings(), before);
+        Testing::ExpectComFailure([&] { fresh.SetFormatProperties(refused); }, row.failure, E_INVALIDARG);
+        EXPECT_EQ(ParagraphSettings(fresh), before);
     }
     // The same record without the refused value is taken whole.
     format.SetFormatProperties(Applicable());
-    EXPECT_NE(ParagraphSettings(), before);
-    EXPECT_EQ(format.GetTextAlignment(), DWRITE_TEXT_ALIGNMENT_CENTER);
-    EXPECT_EQ(format.GetIncrementalTabStop(), 64.0F);
+    EXPECT_EQ(ParagraphSettings(format), ParagraphNumbers(Applicable()));
 }
