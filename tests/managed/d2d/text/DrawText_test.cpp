@@ -3,6 +3,7 @@
 #include "TextTest.h"
 
 #include "support/ManagedFailure.h"
+#include "support/TextShadow.h"
 
 #include <System/InvalidOperationException.h>
 #include <System/NullReferenceException.h>
@@ -82,19 +83,10 @@ TEST_F(RenderContextText, AShadowIsTheTextMovedByTheOffsetInTheShadowBrushWhereT
     for (const std::uint32_t d : {3u, 0u}) {
         SCOPED_TRACE(d);
         const RgbaImage shadowed = DrawnShadowedText(lines, {20, 20}, D2DVector2F(float(d), float(d)));
-        int shadowPixels = 0;
-        for (std::uint32_t y = d; y < Side; ++y)
-            for (std::uint32_t x = d; x < Side; ++x) {
-                const int covered = 255 - text.At(x, y)[0];
-                const int drawn = shadowed.At(x, y)[0];
-                if (covered == 255)
-                    EXPECT_EQ(drawn, 0) << x << "," << y;
-                else if (covered == 0) {
-                    const int moved = 255 - text.At(x - d, y - d)[0];
-                    EXPECT_NEAR(drawn, 255 - moved * 127 / 255.0, 1.5) << x << "," << y;
-                    shadowPixels += drawn < 255;
-                }
-            }
+        // Black text on white, the grey shadow brush 128 of 255: ink is what the pixel lost of white.
+        const int shadowPixels = Testing::TextShadow::ExpectTextOverItsShadow(
+            Side, Side, d, 255 - 128, [&](std::uint32_t x, std::uint32_t y) { return 255 - text.At(x, y)[0]; },
+            [&](std::uint32_t x, std::uint32_t y) { return 255 - shadowed.At(x, y)[0]; });
         if (d == 0)
             EXPECT_EQ(shadowPixels, 0) << "the text covers its shadow";
         else

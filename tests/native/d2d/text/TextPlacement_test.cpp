@@ -5,6 +5,7 @@
 #include "native/d2d/TextLayoutRenderer.h"
 
 #include "support/D2DPlatformTest.h"
+#include "support/TextShadow.h"
 
 #include <dwrite.h>
 
@@ -241,19 +242,10 @@ TEST_F(TextPlacement, AShadowIsTheTextMovedByTheOffsetWhereverTheTextLeavesItUnc
             .DrawTextLines(origin, lines);
         const Picture shadowed = canvas.Finish();
         const UINT d = static_cast<UINT>(offset);
-        int shadowPixels = 0;
-        for (UINT y = d; y < Height; ++y)
-            for (UINT x = d; x < Width; ++x) {
-                const int covered = text.At(x, y)[0];
-                const int drawn = shadowed.At(x, y)[0];
-                if (covered == 255)
-                    EXPECT_EQ(drawn, 255) << x << "," << y;
-                else if (covered == 0) {
-                    const int moved = text.At(x - d, y - d)[0];
-                    EXPECT_NEAR(drawn, moved * 128 / 255.0, 1.5) << x << "," << y;
-                    shadowPixels += drawn > 0;
-                }
-            }
+        // White text on black, the shadow brush half grey: ink is the pixel's level.
+        const int shadowPixels = Testing::TextShadow::ExpectTextOverItsShadow(
+            Width, Height, d, 128, [&](UINT x, UINT y) { return int(text.At(x, y)[0]); },
+            [&](UINT x, UINT y) { return int(shadowed.At(x, y)[0]); });
         if (offset == 0)
             EXPECT_EQ(shadowPixels, 0) << "the text covers its shadow";
         else
