@@ -430,33 +430,22 @@ BENCHMARK_CAPTURE(CairoPaths, polylines, false)->Name("polylines/cairo")->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 5))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 5, [](const Bench::RunAll& runAll) {
         const Shapes shapes;
         ApiRoad api;
         CairoRoad cairo;
-        TheShapes = &shapes;
-        TheApi = &api;
-        TheCairo = &cairo;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("scene: render context / Cairo", "scene/render_context", "scene/cairo", 1.10);
-        reporter.PrintRatio("pixel data: render context / Cairo", "pixel_data/render_context", "pixel_data/cairo",
-                            1.10);
-        reporter.PrintRatio("clip circle: render context / Cairo", "clip_circle/render_context", "clip_circle/cairo",
-                            1.5);
-        reporter.PrintRatio("arcs: render context / Cairo", "arcs/render_context", "arcs/cairo", 1.10);
-        reporter.PrintRatio("closed polylines: render context / Cairo", "polylines/render_context",
-                            "polylines/cairo", 1.10);
+        const Bench::Installed installedShapes(TheShapes, shapes);
+        const Bench::Installed installedApi(TheApi, api);
+        const Bench::Installed installedCairo(TheCairo, cairo);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("scene: render context / Cairo", "scene/render_context", "scene/cairo", 1.10);
+        times.PrintRatio("pixel data: render context / Cairo", "pixel_data/render_context", "pixel_data/cairo",
+                         1.10);
+        times.PrintRatio("clip circle: render context / Cairo", "clip_circle/render_context", "clip_circle/cairo",
+                         1.5);
+        times.PrintRatio("arcs: render context / Cairo", "arcs/render_context", "arcs/cairo", 1.10);
+        times.PrintRatio("closed polylines: render context / Cairo", "polylines/render_context", "polylines/cairo",
+                         1.10);
         PrintStrokeAllocations();
-        TheShapes = nullptr;
-        TheApi = nullptr;
-        TheCairo = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -219,20 +219,11 @@ BENCHMARK(DirectJpeg)->Name("libjpeg")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 9))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 9, [](const Bench::RunAll& runAll) {
         Scene scene;
-        TheScene = &scene;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("PNG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/png", "libpng");
-        reporter.PrintRatio("JPEG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/jpeg", "libjpeg");
-        TheScene = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+        const Bench::Installed installed(TheScene, scene);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("PNG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/png", "libpng");
+        times.PrintRatio("JPEG: EncodeBitmapAndExtractBuffer / codec", "ThroughApi/jpeg", "libjpeg");
+    });
 }

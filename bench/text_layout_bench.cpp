@@ -240,19 +240,9 @@ BENCHMARK(MeasureAgain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 9))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 9, [](const Bench::RunAll& runAll) {
         Scene scene;
-        TheScene = &scene;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("TextLayout / raw Pango-Cairo", "ThroughTextLayout", "RawPangoCairo", 1.25);
-        TheScene = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+        const Bench::Installed installed(TheScene, scene);
+        runAll().PrintRatio("TextLayout / raw Pango-Cairo", "ThroughTextLayout", "RawPangoCairo", 1.25);
+    });
 }

@@ -249,32 +249,21 @@ BENCHMARK(PangoText)->Name("draw_text/pango_cairo")->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 5))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 5, [](const Bench::RunAll& runAll) {
         ApiRoad api;
         PangoRoad pango;
         PlatformRoad platform;
-        TheApi = &api;
-        ThePango = &pango;
-        ThePlatform = &platform;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("DrawText / Pango-Cairo", "draw_text/render_context", "draw_text/pango_cairo", 1.5);
-        reporter.PrintRatio("plain renderer / Pango-Cairo", "draw_text/plain_renderer", "draw_text/pango_cairo", 1.25);
-        reporter.PrintRatio("shadowed renderer / plain renderer", "draw_text/shadowed_renderer",
-                            "draw_text/plain_renderer", 2.1);
-        reporter.PrintRatio("plain renderer / stand-ins called directly", "draw_text/plain_renderer",
-                            "draw_text/standins_directly", 1.25);
-        reporter.PrintRatio("stand-ins called directly / Pango-Cairo", "draw_text/standins_directly",
-                            "draw_text/pango_cairo", 1.25);
-        TheApi = nullptr;
-        ThePango = nullptr;
-        ThePlatform = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+        const Bench::Installed installedApi(TheApi, api);
+        const Bench::Installed installedPango(ThePango, pango);
+        const Bench::Installed installedPlatform(ThePlatform, platform);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("DrawText / Pango-Cairo", "draw_text/render_context", "draw_text/pango_cairo", 1.5);
+        times.PrintRatio("plain renderer / Pango-Cairo", "draw_text/plain_renderer", "draw_text/pango_cairo", 1.25);
+        times.PrintRatio("shadowed renderer / plain renderer", "draw_text/shadowed_renderer",
+                         "draw_text/plain_renderer", 2.1);
+        times.PrintRatio("plain renderer / stand-ins called directly", "draw_text/plain_renderer",
+                         "draw_text/standins_directly", 1.25);
+        times.PrintRatio("stand-ins called directly / Pango-Cairo", "draw_text/standins_directly",
+                         "draw_text/pango_cairo", 1.25);
+    });
 }

@@ -5,9 +5,11 @@
 #include <Nimbrel.Core.Graphics.DirectX.h>
 
 #include <benchmark/benchmark.h>
+#include <objbase.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,5 +89,42 @@ public:
 private:
     std::map<std::string, double> m_seconds;
 };
+
+// Points a benchmark's global road at `road` while it lives.
+template <typename Road>
+class Installed {
+public:
+    Installed(Road*& global, Road& road) : m_global(global) { m_global = &road; }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+    ~Installed() { m_global = nullptr; }
+
+private:
+    Road*& m_global;
+};
+
+// Runs every benchmark and gives back their times.
+using RunAll = std::function<const RatioReporter&()>;
+
+// A benchmark program's main: starts Google Benchmark (see Initialize), enters a COM apartment and
+// calls `body`, which makes its roads, calls `runAll` and prints its ratios. The exit code: 1 when an
+// argument is not understood or the apartment cannot be entered.
+inline int Main(int argc, char** argv, int repetitions, const std::function<void(const RunAll& runAll)>& body)
+{
+    if (!Initialize(argc, argv, repetitions))
+        return 1;
+    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
+        return 1;
+    {
+        RatioReporter reporter;
+        body([&]() -> const RatioReporter& {
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            return reporter;
+        });
+    }
+    CoUninitialize();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace Bench
