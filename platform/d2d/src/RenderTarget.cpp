@@ -951,23 +951,19 @@ HRESULT LockStore(IWICBitmapLock* lock, D2D1_SIZE_U& size, D2D1_PIXEL_FORMAT& fo
                   std::shared_ptr<PixelStore>& store)
 {
     WICPixelFormatGUID wicFormat;
-    UINT stride = 0, bytes = 0;
-    BYTE* data = nullptr;
     if (const HRESULT hr = lock->GetPixelFormat(&wicFormat); FAILED(hr))
         return hr;
     const std::optional<D2D1_PIXEL_FORMAT> lockFormat = TargetFormatOf(wicFormat);
     if (!lockFormat)
         return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
-    if (const HRESULT hr = lock->GetSize(&size.width, &size.height); FAILED(hr))
+    PixelView view;
+    if (const HRESULT hr = ReadLock(lock, view); FAILED(hr))
         return hr;
-    if (const HRESULT hr = lock->GetStride(&stride); FAILED(hr))
-        return hr;
-    if (const HRESULT hr = lock->GetDataPointer(&bytes, &data); FAILED(hr))
-        return hr;
+    size = {view.width, view.height};
     format = *lockFormat;
     store = std::make_shared<PixelStore>();
-    store->data = data;
-    store->stride = stride;
+    store->data = view.data;
+    store->stride = view.stride;
     store->keeper = Reference<IUnknown>::Retain(lock);
     return S_OK;
 }

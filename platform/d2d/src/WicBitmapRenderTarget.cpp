@@ -42,13 +42,8 @@ HRESULT WicBitmapRenderTarget::Lock(DWORD flags, FrameMemory& memory)
     Reference<IWICBitmapLock> lock;
     if (const HRESULT hr = m_bitmap->Lock(nullptr, flags, lock.Receive()); FAILED(hr))
         return hr;
-    UINT bytes = 0;
     PixelView view;
-    if (const HRESULT hr = lock->GetSize(&view.width, &view.height); FAILED(hr))
-        return hr;
-    if (const HRESULT hr = lock->GetStride(&view.stride); FAILED(hr))
-        return hr;
-    if (const HRESULT hr = lock->GetDataPointer(&bytes, &view.data); FAILED(hr))
+    if (const HRESULT hr = ReadLock(lock.get(), view); FAILED(hr))
         return hr;
     memory.view = view;
     memory.keeper = Reference<IUnknown>::Adopt(lock.Detach());

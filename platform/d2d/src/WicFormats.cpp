@@ -49,4 +49,14 @@ HRESULT ReadFormatAndSize(IWICBitmapSource* source, WICPixelFormatGUID& format, 
     return source->GetSize(&width, &height);
 }
 
+HRESULT ReadLock(IWICBitmapLock* lock, PixelView& view)
+{
+    UINT bytes = 0;
+    if (const HRESULT hr = lock->GetSize(&view.width, &view.height); FAILED(hr))
+        return hr;
+    if (const HRESULT hr = lock->GetStride(&view.stride); FAILED(hr))
+        return hr;
+    return lock->GetDataPointer(&bytes, &view.data);
+}
+
 } // namespace StandIn::D2D

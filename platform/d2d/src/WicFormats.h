@@ -1,6 +1,8 @@
 // Direct2D's pixel formats of the imaging component's formats that Direct2D draws from and into.
 #pragma once
 
+#include "PixelFormats.h"
+
 #include <d2d1.h>
 #include <wincodec.h>
 
@@ -16,5 +18,8 @@ std::optional<D2D1_PIXEL_FORMAT> TargetFormatOf(REFWICPixelFormatGUID format);
 
 // The pixel format and the size of a WIC bitmap source, read in that order; the first failure is returned.
 HRESULT ReadFormatAndSize(IWICBitmapSource* source, WICPixelFormatGUID& format, UINT& width, UINT& height);
+
+// The size, stride and memory of a WIC bitmap lock, read in that order; the first failure is returned.
+HRESULT ReadLock(IWICBitmapLock* lock, PixelView& view);
 
 } // namespace StandIn::D2D
