@@ -1,6 +1,5 @@
 #include "Bitmap.h"
 
-#include "OptionalOut.h"
 #include "TargetPixels.h"
 
 #include <standin/MethodGuard.h>

@@ -2,6 +2,8 @@
 
 #include "GradientStopCollection.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D {
 namespace {
 
@@ -26,8 +28,7 @@ void BitmapBrush::SetBitmap(ID2D1Bitmap* bitmap) { m_bitmap = Reference<Bitmap>:
 
 void BitmapBrush::GetBitmap(ID2D1Bitmap** bitmap) const
 {
-    if (bitmap != nullptr)
-        *bitmap = Reference<Bitmap>(m_bitmap).Detach();
+    HandOutIfGiven(bitmap, m_bitmap);
 }
 
 CairoPattern BitmapBrush::Pattern() const

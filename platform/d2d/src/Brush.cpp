@@ -1,6 +1,6 @@
 #include "Brush.h"
 
-#include "OptionalOut.h"
+#include <standin/MethodGuard.h>
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "DrawingStateBlock.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D {
 
 DrawingStateBlock::DrawingStateBlock(ID2D1Factory* factory, const D2D1_DRAWING_STATE_DESCRIPTION* description,
@@ -11,8 +13,7 @@ DrawingStateBlock::DrawingStateBlock(ID2D1Factory* factory, const D2D1_DRAWING_S
 
 void DrawingStateBlock::GetDescription(D2D1_DRAWING_STATE_DESCRIPTION* stateDescription) const
 {
-    if (stateDescription != nullptr)
-        *stateDescription = m_description;
+    WriteIfGiven(stateDescription, m_description);
 }
 
 void DrawingStateBlock::SetDescription(const D2D1_DRAWING_STATE_DESCRIPTION* stateDescription)

@@ -2,7 +2,6 @@
 #include "geometry/Geometries.h"
 
 #include "DrawingStateBlock.h"
-#include "OptionalOut.h"
 #include "StrokeStyle.h"
 #include "WicBitmapRenderTarget.h"
 

@@ -1,5 +1,7 @@
 #include "GradientBrush.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D {
 
 template <class Interface, class Properties>
@@ -15,8 +17,7 @@ template <class Interface, class Properties>
 void GradientBrush<Interface, Properties>::GetGradientStopCollection(
     ID2D1GradientStopCollection** gradientStopCollection) const
 {
-    if (gradientStopCollection != nullptr)
-        *gradientStopCollection = Reference<GradientStopCollection>(m_stops).Detach();
+    HandOutIfGiven(gradientStopCollection, m_stops);
 }
 
 template class GradientBrush<ID2D1LinearGradientBrush, D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES>;

@@ -6,7 +6,6 @@
 #include "GeometrySource.h"
 #include "Layer.h"
 #include "LinearGradientBrush.h"
-#include "OptionalOut.h"
 #include "RadialGradientBrush.h"
 #include "SolidColorBrush.h"
 #include "StrokeStyle.h"

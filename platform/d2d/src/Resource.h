@@ -2,6 +2,7 @@
 #pragma once
 
 #include <d2d1.h>
+#include <standin/MethodGuard.h>
 #include <standin/Object.h>
 #include <standin/Reference.h>
 
@@ -14,8 +15,7 @@ public:
 
     void GetFactory(ID2D1Factory** factory) const override
     {
-        if (factory != nullptr)
-            *factory = Reference<ID2D1Factory>(m_factory).Detach();
+        HandOutIfGiven(factory, m_factory);
     }
 
     ID2D1Factory* Factory() const noexcept { return m_factory.get(); }

@@ -57,8 +57,7 @@ template <class T>
 HRESULT NoneOver(std::string_view method, T** out, DWRITE_TEXT_RANGE* range)
 {
     return Creating(method, out, [&]() -> HRESULT {
-        if (range != nullptr)
-            *range = wholeText;
+        WriteIfGiven(range, wholeText);
         return S_OK;
     });
 }
@@ -222,8 +221,7 @@ FLOAT TextLayout::GetMaxHeight()
 HRESULT TextLayout::GetFontCollection(UINT32, IDWriteFontCollection** fontCollection, DWRITE_TEXT_RANGE* textRange)
 {
     return Creating("IDWriteTextLayout::GetFontCollection", fontCollection, [&]() -> HRESULT {
-        if (textRange != nullptr)
-            *textRange = wholeText;
+        WriteIfGiven(textRange, wholeText);
         *fontCollection = Reference<IDWriteFontCollection>(format().collection).Detach();
         return S_OK;
     });

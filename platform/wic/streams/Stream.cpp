@@ -25,13 +25,6 @@ void StoreQuad(T* out, ULONGLONG value)
         out->QuadPart = value;
 }
 
-template <class T>
-void Store(T* out, T value)
-{
-    if (out != nullptr)
-        *out = value;
-}
-
 } // namespace
 
 Stream::Stream(std::unique_ptr<StreamBody> body) noexcept : m_body(std::move(body)) {}
@@ -54,7 +47,7 @@ HRESULT Stream::Read(void* pv, ULONG cb, ULONG* pcbRead)
     const HRESULT hr = WithBody("IStream::Read", [&](StreamBody& body) {
         return pv == nullptr ? STG_E_INVALIDPOINTER : body.Read(pv, cb, read);
     });
-    Store(pcbRead, read);
+    WriteIfGiven(pcbRead, read);
     return hr;
 }
 
@@ -64,7 +57,7 @@ HRESULT Stream::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
     const HRESULT hr = WithBody("IStream::Write", [&](StreamBody& body) {
         return pv == nullptr ? STG_E_INVALIDPOINTER : body.Write(pv, cb, written);
     });
-    Store(pcbWritten, written);
+    WriteIfGiven(pcbWritten, written);
     return hr;
 }
 
@@ -156,7 +149,7 @@ HRESULT Stream::Stat(STATSTG* pstatstg, DWORD grfStatFlag)
 
 HRESULT Stream::Clone(IStream** ppstm)
 {
-    Store(ppstm, static_cast<IStream*>(nullptr));
+    WriteIfGiven(ppstm, nullptr);
     return WithBody("IStream::Clone", [&](StreamBody& body) {
         if (ppstm == nullptr)
             return STG_E_INVALIDPOINTER;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <standin/Faults.h>
+#include <standin/Reference.h>
 
 #include <winerror.h>
 
@@ -103,6 +104,22 @@ HRESULT Answer(T* first, const std::type_identity_t<T>& firstValue, U* second,
     *first = firstValue;
     *second = secondValue;
     return S_OK;
+}
+
+// Void getters may be handed a null out pointer, which they skip: the value is written if there is one.
+template <class T>
+void WriteIfGiven(T* out, const std::type_identity_t<T>& value)
+{
+    if (out != nullptr)
+        *out = value;
+}
+
+// The same for an object: the out pointer, if there is one, receives a reference of its own.
+template <class T, class U>
+void HandOutIfGiven(T** out, const Reference<U>& object)
+{
+    if (out != nullptr)
+        *out = Reference<U>(object).Detach();
 }
 
 } // namespace StandIn

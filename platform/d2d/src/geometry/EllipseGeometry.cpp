@@ -3,6 +3,8 @@
 #include "Conversions.h"
 #include "Shapes.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D::Geometry {
 
 HRESULT EllipseGeometry::Create(ID2D1Factory* factory, const D2D1_ELLIPSE* ellipse, ID2D1EllipseGeometry** geometry)
@@ -15,8 +17,7 @@ HRESULT EllipseGeometry::Create(ID2D1Factory* factory, const D2D1_ELLIPSE* ellip
 
 void EllipseGeometry::GetEllipse(D2D1_ELLIPSE* ellipse) const
 {
-    if (ellipse != nullptr)
-        *ellipse = m_ellipse;
+    WriteIfGiven(ellipse, m_ellipse);
 }
 
 Path EllipseGeometry::Figures() const

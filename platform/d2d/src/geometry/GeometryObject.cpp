@@ -1,6 +1,5 @@
 #include "GeometryObject.h"
 
-#include "../OptionalOut.h"
 #include "Bounds.h"
 #include "CairoFigures.h"
 #include "Combination.h"

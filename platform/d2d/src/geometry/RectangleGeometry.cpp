@@ -3,6 +3,8 @@
 #include "Conversions.h"
 #include "Shapes.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D::Geometry {
 
 HRESULT RectangleGeometry::Create(ID2D1Factory* factory, const D2D1_RECT_F* rectangle, ID2D1RectangleGeometry** geometry)
@@ -15,8 +17,7 @@ HRESULT RectangleGeometry::Create(ID2D1Factory* factory, const D2D1_RECT_F* rect
 
 void RectangleGeometry::GetRect(D2D1_RECT_F* rect) const
 {
-    if (rect != nullptr)
-        *rect = m_rectangle;
+    WriteIfGiven(rect, m_rectangle);
 }
 
 Path RectangleGeometry::Figures() const { return RectanglePath(ToRectangle(m_rectangle)); }

@@ -3,6 +3,8 @@
 #include "Conversions.h"
 #include "Shapes.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D::Geometry {
 
 HRESULT RoundedRectangleGeometry::Create(ID2D1Factory* factory, const D2D1_ROUNDED_RECT* roundedRectangle,
@@ -16,8 +18,7 @@ HRESULT RoundedRectangleGeometry::Create(ID2D1Factory* factory, const D2D1_ROUND
 
 void RoundedRectangleGeometry::GetRoundedRect(D2D1_ROUNDED_RECT* roundedRect) const
 {
-    if (roundedRect != nullptr)
-        *roundedRect = m_roundedRectangle;
+    WriteIfGiven(roundedRect, m_roundedRectangle);
 }
 
 Path RoundedRectangleGeometry::Figures() const

@@ -3,6 +3,8 @@
 #include "Conversions.h"
 #include "Transforming.h"
 
+#include <standin/MethodGuard.h>
+
 namespace StandIn::D2D::Geometry {
 
 HRESULT TransformedGeometry::Create(ID2D1Factory* factory, ID2D1Geometry* source, const D2D1_MATRIX_3X2_F* transform,
@@ -16,14 +18,12 @@ HRESULT TransformedGeometry::Create(ID2D1Factory* factory, ID2D1Geometry* source
 
 void TransformedGeometry::GetSourceGeometry(ID2D1Geometry** sourceGeometry) const
 {
-    if (sourceGeometry != nullptr)
-        *sourceGeometry = Reference<ID2D1Geometry>(m_source).Detach();
+    HandOutIfGiven(sourceGeometry, m_source);
 }
 
 void TransformedGeometry::GetTransform(D2D1_MATRIX_3X2_F* transform) const
 {
-    if (transform != nullptr)
-        *transform = m_transform;
+    WriteIfGiven(transform, m_transform);
 }
 
 HRESULT TransformedGeometry::Usable() const { return SourceOf(m_source.get())->Usable(); }
