@@ -1,6 +1,7 @@
 #include "TextTest.h"
 
-#include <fontconfig/fontconfig.h>
+#include "support/FontFiles.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ot.h>
@@ -10,28 +11,7 @@
 
 namespace TextTest {
 
-namespace {
-
-std::string FileOf(const char* family)
-{
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    std::string path;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        path = reinterpret_cast<const char*>(file);
-    if (match != nullptr)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return path;
-}
-
-} // namespace
-
-FontNumbers::FontNumbers(const char* family) : m_file(FileOf(family))
+FontNumbers::FontNumbers(const char* family) : m_file(Testing::FontFileOf(family))
 {
     FT_Library library = nullptr;
     FT_Face face = nullptr;

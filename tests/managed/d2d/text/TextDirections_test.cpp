@@ -2,9 +2,10 @@
 // text by its reading direction: checked on the pixels against DejaVu Sans's own numbers.
 #include "TextTest.h"
 
+#include "support/FontFiles.h"
+
 #include <System.Windows.h>
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -26,7 +27,7 @@ class SansNumbers {
 public:
     SansNumbers()
     {
-        if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, FileOf("DejaVu Sans").c_str(), 0, &m_face) != 0)
+        if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, Testing::FontFileOf("DejaVu Sans").c_str(), 0, &m_face) != 0)
             throw std::runtime_error("cannot open DejaVu Sans");
     }
     ~SansNumbers()
@@ -56,23 +57,6 @@ public:
     }
 
 private:
-    static std::string FileOf(const char* family)
-    {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcChar8* file = nullptr;
-        std::string path;
-        if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-            path = reinterpret_cast<const char*>(file);
-        if (match != nullptr)
-            FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
-        return path;
-    }
-
     FT_Glyph_Metrics Glyph(char32_t c) const
     {
         if (FT_Load_Char(m_face, c, FT_LOAD_NO_SCALE) != 0)
