@@ -10,17 +10,42 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-// Clipper works on integers: 2^20 steps to the unit, coordinates clamped well inside its range.
-constexpr double Scale = 1 << 20;
-constexpr double Farthest = 1e12;
+// Clipper works on integers: 2^20 steps to the unit, fewer where the coordinates would pass 2^60, so
+// that the largest keeps the precision of a double and Clipper's exact range holds it.
+constexpr double FinestScale = 0x1p20;
+constexpr double Reach = 0x1p60;
 
-ClipperLib::cInt ToFixed(double value)
+double LargestCoordinate(const std::vector<Polygon>& polygons)
 {
-    const double clamped = std::isnan(value) ? 0.0 : std::clamp(value, -Farthest, Farthest);
-    return static_cast<ClipperLib::cInt>(std::llround(clamped * Scale));
+    double largest = 0;
+    for (const Polygon& polygon : polygons) {
+        for (const Point point : polygon) {
+            for (const double value : {point.x, point.y}) {
+                if (std::isfinite(value))
+                    largest = std::max(largest, std::abs(value));
+            }
+        }
+    }
+    return largest;
 }
 
-ClipperLib::Paths ToPaths(const std::vector<Polygon>& polygons)
+// The power of two that maps the polygons' coordinates into Clipper's range.
+double ScaleFor(double largest)
+{
+    if (largest * FinestScale <= Reach)
+        return FinestScale;
+    int exponent = 0;
+    std::frexp(Reach / largest, &exponent);
+    return std::ldexp(1.0, exponent - 1);
+}
+
+// A value that is not finite has no place on the grid; it stays at the origin.
+ClipperLib::cInt ToFixed(double value, double scale)
+{
+    return std::isfinite(value) ? static_cast<ClipperLib::cInt>(std::llround(value * scale)) : 0;
+}
+
+ClipperLib::Paths ToPaths(const std::vector<Polygon>& polygons, double scale)
 {
     ClipperLib::Paths paths;
     paths.reserve(polygons.size());
@@ -28,13 +53,13 @@ ClipperLib::Paths ToPaths(const std::vector<Polygon>& polygons)
         ClipperLib::Path path;
         path.reserve(polygon.size());
         for (Point point : polygon)
-            path.push_back({ToFixed(point.x), ToFixed(point.y)});
+            path.push_back({ToFixed(point.x, scale), ToFixed(point.y, scale)});
         paths.push_back(std::move(path));
     }
     return paths;
 }
 
-std::vector<Polygon> FromPaths(const ClipperLib::Paths& paths)
+std::vector<Polygon> FromPaths(const ClipperLib::Paths& paths, double scale)
 {
     std::vector<Polygon> polygons;
     polygons.reserve(paths.size());
@@ -42,7 +67,7 @@ std::vector<Polygon> FromPaths(const ClipperLib::Paths& paths)
         Polygon polygon;
         polygon.reserve(path.size());
         for (const ClipperLib::IntPoint& point : path)
-            polygon.push_back({static_cast<double>(point.X) / Scale, static_cast<double>(point.Y) / Scale});
+            polygon.push_back({static_cast<double>(point.X) / scale, static_cast<double>(point.Y) / scale});
         polygons.push_back(std::move(polygon));
     }
     return polygons;
@@ -65,22 +90,24 @@ ClipperLib::ClipType ToClipType(CombineMode mode)
 
 std::vector<Polygon> Simplified(const std::vector<Polygon>& polygons, FillMode fill)
 {
+    const double scale = ScaleFor(LargestCoordinate(polygons));
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(ToPaths(polygons), ClipperLib::ptSubject, true);
+    clipper.AddPaths(ToPaths(polygons, scale), ClipperLib::ptSubject, true);
     ClipperLib::Paths solution;
     clipper.Execute(ClipperLib::ctUnion, solution, ToFillType(fill), ToFillType(fill));
-    return FromPaths(solution);
+    return FromPaths(solution, scale);
 }
 
 std::vector<Polygon> Combined(const std::vector<Polygon>& first, FillMode firstFill, const std::vector<Polygon>& second,
                               FillMode secondFill, CombineMode mode)
 {
+    const double scale = ScaleFor(std::max(LargestCoordinate(first), LargestCoordinate(second)));
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(ToPaths(first), ClipperLib::ptSubject, true);
-    clipper.AddPaths(ToPaths(second), ClipperLib::ptClip, true);
+    clipper.AddPaths(ToPaths(first, scale), ClipperLib::ptSubject, true);
+    clipper.AddPaths(ToPaths(second, scale), ClipperLib::ptClip, true);
     ClipperLib::Paths solution;
     clipper.Execute(ToClipType(mode), solution, ToFillType(firstFill), ToFillType(secondFill));
-    return FromPaths(solution);
+    return FromPaths(solution, scale);
 }
 
 double SignedArea(const Polygon& polygon)

@@ -62,6 +62,17 @@ D2D1_RECT_F ToRect(const Box& box)
             static_cast<FLOAT>(box.bottom)};
 }
 
+// The figures of the other geometry of a comparison or combination, under its transform; a NaN or an
+// infinity that leaves either geometry no shape makes the call invalid.
+HRESULT OtherFigures(const Path& own, ID2D1Geometry* inputGeometry, const D2D1_MATRIX_3X2_F* transform, Path& other)
+{
+    Path figures;
+    if (const HRESULT found = FiguresOf(inputGeometry, figures); FAILED(found))
+        return found;
+    other = Transformed(figures, ToMatrix(transform));
+    return Meaningful(own) && Meaningful(other) ? S_OK : E_INVALIDARG;
+}
+
 HRESULT WriteTo(ID2D1SimplifiedGeometrySink* sink, const Path& path)
 {
     if (sink == nullptr)
@@ -121,9 +132,9 @@ HRESULT GeometryObject<Interface>::CompareWithGeometry(ID2D1Geometry* inputGeome
         if (relation == nullptr)
             return E_POINTER;
         Path other;
-        if (const HRESULT found = FiguresOf(inputGeometry, other); FAILED(found))
+        if (const HRESULT found = OtherFigures(figures, inputGeometry, inputGeometryTransform, other); FAILED(found))
             return found;
-        const Relation answer = Compare(figures, Transformed(other, ToMatrix(inputGeometryTransform)), flatteningTolerance);
+        const Relation answer = Compare(figures, other, flatteningTolerance);
         *relation = static_cast<D2D1_GEOMETRY_RELATION>(answer);
         return S_OK;
     });
@@ -171,10 +182,9 @@ HRESULT GeometryObject<Interface>::CombineWithGeometry(ID2D1Geometry* inputGeome
         if (combineMode > D2D1_COMBINE_MODE_EXCLUDE)
             return E_INVALIDARG;
         Path other;
-        if (const HRESULT found = FiguresOf(inputGeometry, other); FAILED(found))
+        if (const HRESULT found = OtherFigures(figures, inputGeometry, inputGeometryTransform, other); FAILED(found))
             return found;
-        const Path combined = Combine(figures, Transformed(other, ToMatrix(inputGeometryTransform)),
-                                      static_cast<CombineMode>(combineMode), flatteningTolerance);
+        const Path combined = Combine(figures, other, static_cast<CombineMode>(combineMode), flatteningTolerance);
         return WriteTo(geometrySink, combined);
     });
 }

@@ -1,6 +1,7 @@
 #include "Measures.h"
 
 #include "Flattening.h"
+#include "Orientation.h"
 
 #include "../stroke/MeasuredPolyline.h"
 #include "../stroke/Vector.h"
@@ -22,30 +23,11 @@ double DistanceToSegment(Point p, Point a, Point b)
     return Stroke::Length(p - Point{a.x + ab.x * t, a.y + ab.y * t});
 }
 
-// The winding number of a closed polygon around a point.
-int Winding(const Polygon& polygon, Point p)
-{
-    int winding = 0;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point a = polygon[j], b = polygon[i];
-        const double side = Stroke::Cross(b - a, p - a);
-        if (a.y <= p.y && b.y > p.y && side > 0)
-            ++winding;
-        else if (a.y > p.y && b.y <= p.y && side < 0)
-            --winding;
-    }
-    return winding;
-}
-
 bool NearEdge(const std::vector<Polygon>& polygons, Point p, double slack)
 {
-    for (const Polygon& polygon : polygons) {
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            if (DistanceToSegment(p, polygon[j], polygon[i]) <= slack)
-                return true;
-        }
-    }
-    return false;
+    bool near = false;
+    ForEachEdge(polygons, [&](const Edge& e) { near = near || DistanceToSegment(p, e.from, e.to) <= slack; });
+    return near;
 }
 
 std::vector<Point> Distinct(const std::vector<Point>& points)
@@ -62,13 +44,8 @@ std::vector<Point> Distinct(const std::vector<Point>& points)
 
 bool PolygonsContain(const std::vector<Polygon>& polygons, FillMode fill, Point point, double slack)
 {
-    int winding = 0;
-    for (const Polygon& polygon : polygons) {
-        if (!polygon.empty())
-            winding += Winding(polygon, point);
-    }
-    const bool inside = fill == FillMode::Winding ? winding != 0 : winding % 2 != 0;
-    return inside || NearEdge(polygons, point, slack);
+    const Winding winding = WindingsAround(polygons, {point}).front();
+    return winding.onEdge || Filled(winding, fill) || NearEdge(polygons, point, slack);
 }
 
 double Area(const Path& path, double tolerance)

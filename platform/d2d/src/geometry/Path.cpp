@@ -1,6 +1,7 @@
 #include "Path.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace StandIn::D2D::Geometry {
 
@@ -14,6 +15,37 @@ Cubic Raised(Point from, const Quadratic& q)
     return {{from.x + 2.0 / 3 * (q.control.x - from.x), from.y + 2.0 / 3 * (q.control.y - from.y)},
             {q.to.x + 2.0 / 3 * (q.control.x - q.to.x), q.to.y + 2.0 / 3 * (q.control.y - q.to.y)},
             q.to};
+}
+
+namespace {
+
+// Every number of the figure passes the test.
+template <class Test>
+bool EveryNumber(const Figure& figure, Test&& test)
+{
+    const auto fine = [&](Point p) { return test(p.x) && test(p.y); };
+    const auto curveFine = [&](const Curve& curve) {
+        if (const auto* arc = std::get_if<Arc>(&curve))
+            return fine(arc->to) && test(arc->radiusX) && test(arc->radiusY) && test(arc->rotation);
+        if (const auto* cubic = std::get_if<Cubic>(&curve))
+            return fine(cubic->first) && fine(cubic->second) && fine(cubic->to);
+        if (const auto* quadratic = std::get_if<Quadratic>(&curve))
+            return fine(quadratic->control) && fine(quadratic->to);
+        return fine(EndOf(curve));
+    };
+    return fine(figure.start) && std::all_of(figure.segments.begin(), figure.segments.end(),
+                                             [&](const Segment& s) { return curveFine(s.curve); });
+}
+
+} // namespace
+
+bool Meaningful(const Path& path)
+{
+    const bool rectangle = std::holds_alternative<Rectangle>(path.shape);
+    return std::all_of(path.figures.begin(), path.figures.end(), [&](const Figure& figure) {
+        return rectangle ? EveryNumber(figure, [](double v) { return !std::isnan(v); })
+                         : EveryNumber(figure, [](double v) { return std::isfinite(v); });
+    });
 }
 
 bool WhollyStroked(const Figure& figure)

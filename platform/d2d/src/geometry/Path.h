@@ -60,6 +60,10 @@ Point EndOf(const Curve& curve);
 // The cubic that traces the same curve as a quadratic from `from`.
 Cubic Raised(Point from, const Quadratic& quadratic);
 
+// Whether the path's numbers describe a shape: all finite, but for the sides of a rectangle, which
+// may be infinite (never NaN) and then reach across the plane.
+bool Meaningful(const Path& path);
+
 // Every segment of the figure is stroked, and its closing line if it is closed.
 bool WhollyStroked(const Figure& figure);
 

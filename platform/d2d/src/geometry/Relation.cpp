@@ -1,5 +1,7 @@
 #include "Relation.h"
 
+#include "Bounds.h"
+#include "EdgeRelation.h"
 #include "Flattening.h"
 
 #include <algorithm>
@@ -86,20 +88,61 @@ double Perimeter(const std::vector<Polygon>& polygons)
     return perimeter;
 }
 
-Relation PolygonRelation(const Path& first, const Path& second, double tolerance)
+// Which of disjoint, is contained, contains and overlap the areas give: `common` is what the two share,
+// and anything up to `negligible` is none.
+Relation ByAreas(double first, double second, double common, double negligible)
 {
-    const double usable = UsableTolerance(tolerance);
-    const std::vector<Polygon> a = Simplified(FilledPolygons(first, usable), first.fill);
-    const std::vector<Polygon> b = Simplified(FilledPolygons(second, usable), second.fill);
-    const double negligible = Sliver * usable * std::min(Perimeter(a), Perimeter(b));
-    const double common = SignedArea(Combined(a, FillMode::Winding, b, FillMode::Winding, CombineMode::Intersect));
     if (common <= negligible)
         return Relation::Disjoint;
-    if (SignedArea(a) - common <= negligible)
+    if (first - common <= negligible)
         return Relation::IsContained;
-    if (SignedArea(b) - common <= negligible)
+    if (second - common <= negligible)
         return Relation::Contains;
     return Relation::Overlap;
+}
+
+double Negligible(const std::vector<Polygon>& a, const std::vector<Polygon>& b, double tolerance)
+{
+    return Sliver * tolerance * std::min(Perimeter(a), Perimeter(b));
+}
+
+Relation PolygonRelation(const Path& first, const Path& second, double tolerance)
+{
+    const std::vector<Polygon> a = Simplified(FilledPolygons(first, tolerance), first.fill);
+    const std::vector<Polygon> b = Simplified(FilledPolygons(second, tolerance), second.fill);
+    const double common = SignedArea(Combined(a, FillMode::Winding, b, FillMode::Winding, CombineMode::Intersect));
+    return ByAreas(SignedArea(a), SignedArea(b), common, Negligible(a, b, tolerance));
+}
+
+Polygon RectanglePolygon(const Rectangle& r) { return {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}; }
+
+// The areas' answer where the edges give none. The rectangle is first cut down to the polygons'
+// neighbourhood, so that Clipper's grid is fine where the polygons are however far the rectangle reaches.
+Relation RectangleByAreas(const Rectangle& r, const std::vector<Polygon>& polygons, FillMode fill, double tolerance)
+{
+    const double slack = Sliver * tolerance;
+    const Box near = Bounds(polygons);
+    const Rectangle cut{std::max(r.left, near.left - slack), std::max(r.top, near.top - slack),
+                        std::min(r.right, near.right + slack), std::min(r.bottom, near.bottom + slack)};
+    if (!HasArea(cut))
+        return Relation::Disjoint;
+    const bool reachesBeyond = cut.left != r.left || cut.top != r.top || cut.right != r.right || cut.bottom != r.bottom;
+    const std::vector<Polygon> a{RectanglePolygon(cut)};
+    const std::vector<Polygon> b = Simplified(polygons, fill);
+    const double common = SignedArea(Combined(a, FillMode::Winding, b, FillMode::Winding, CombineMode::Intersect));
+    const Relation relation = ByAreas(SignedArea(a), SignedArea(b), common, Negligible(a, b, tolerance));
+    // Beyond the polygons' box the rectangle is not filled.
+    return relation == Relation::IsContained && reachesBeyond ? Relation::Overlap : relation;
+}
+
+// A rectangle against any geometry: from the edges in linear time, else from the areas.
+Relation RectangleRelation(const Rectangle& r, const Path& other, double tolerance)
+{
+    if (!HasArea(r))
+        return Relation::Disjoint;
+    const std::vector<Polygon> polygons = FilledPolygons(other, tolerance);
+    const Relation relation = RelationByEdges(r, polygons, other.fill, Sliver * tolerance);
+    return relation != Relation::Unknown ? relation : RectangleByAreas(r, polygons, other.fill, tolerance);
 }
 
 } // namespace
@@ -127,7 +170,14 @@ Relation ExactRelation(const Shape& first, const Shape& second)
 Relation Compare(const Path& first, const Path& second, double tolerance)
 {
     const Relation exact = ExactRelation(first.shape, second.shape);
-    return exact != Relation::Unknown ? exact : PolygonRelation(first, second, tolerance);
+    if (exact != Relation::Unknown)
+        return exact;
+    const double usable = UsableTolerance(tolerance);
+    if (const auto* rectangle = std::get_if<Rectangle>(&first.shape))
+        return RectangleRelation(*rectangle, second, usable);
+    if (const auto* rectangle = std::get_if<Rectangle>(&second.shape))
+        return Swapped(RectangleRelation(*rectangle, first, usable));
+    return PolygonRelation(first, second, usable);
 }
 
 } // namespace StandIn::D2D::Geometry

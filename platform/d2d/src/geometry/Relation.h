@@ -8,7 +8,8 @@ namespace StandIn::D2D::Geometry {
 enum class Relation { Unknown, Disjoint, IsContained, Contains, Overlap }; // D2D1_GEOMETRY_RELATION order
 
 // The relation of `first` to `second`; rectangles and ellipses that keep the axes are decided exactly,
-// anything else on the filled figures flattened within the tolerance.
+// anything else on the filled figures flattened within the tolerance: against a rectangle from the
+// edges, in double precision and linear time, else by the areas.
 Relation Compare(const Path& first, const Path& second, double tolerance);
 // The relation where it can be decided without polygons, else Unknown.
 Relation ExactRelation(const Shape& first, const Shape& second);
