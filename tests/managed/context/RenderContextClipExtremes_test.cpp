@@ -60,8 +60,8 @@ std::string SizeName(float size)
 const D2DRectangleF Region(8, 8, 56, 56);
 constexpr double RegionArea = 48.0 * 48.0;
 
-// Every clip with the large one of the pair at `size`; circles and ellipses only at finite sizes,
-// since an infinite radius leaves no shape.
+// Every clip with the large one of the pair at `size`; polygons, circles and ellipses only at finite
+// sizes, since an infinite corner or radius leaves no shape.
 std::vector<ClipCase> CasesAt(float size)
 {
     const std::string at = SizeName(size);
@@ -84,13 +84,13 @@ std::vector<ClipCase> CasesAt(float size)
              rc.ClipPolyLine(Points({{40, 40}, {160, 40}, {100, 160}}), Around(size), b);
          },
          TargetArea - 120.0 * 120.0 / 2, {100, 80}, {20, 180}},
-        {"Polygon" + at + "AroundTheRegion",
-         [=](D2DRenderContext& rc, const auto& b) {
-             rc.ClipPolyLine(Points({{-size, -size}, {size, -size}, {size, size}, {-size, size}}), Region, b);
-         },
-         TargetArea - RegionArea, inRegion, beyondRegion},
     };
     if (std::isfinite(size)) {
+        cases.push_back({"Polygon" + at + "AroundTheRegion",
+                         [=](D2DRenderContext& rc, const auto& b) {
+                             rc.ClipPolyLine(Points({{-size, -size}, {size, -size}, {size, size}, {-size, size}}), Region, b);
+                         },
+                         TargetArea - RegionArea, inRegion, beyondRegion});
         cases.push_back({"Circle" + at + "AroundTheRegion",
                          [=](D2DRenderContext& rc, const auto& b) { rc.ClipCircle(D2DCircle({32, 32}, size), Region, b); },
                          TargetArea - RegionArea, inRegion, beyondRegion});
