@@ -2,10 +2,25 @@
 #pragma once
 
 #include "d2d/src/geometry/Path.h"
+#include "d2d/src/geometry/Relation.h"
 #include "d2d/src/geometry/Shapes.h"
 
+#include <array>
+#include <cstddef>
 #include <numbers>
+#include <ostream>
 #include <vector>
+
+namespace StandIn::D2D::Geometry {
+
+// Relations print by name in failures.
+inline void PrintTo(Relation relation, std::ostream* os)
+{
+    constexpr std::array names{"Unknown", "Disjoint", "IsContained", "Contains", "Overlap"};
+    *os << names.at(static_cast<std::size_t>(relation));
+}
+
+} // namespace StandIn::D2D::Geometry
 
 namespace GeometryTest {
 
