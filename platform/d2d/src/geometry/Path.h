@@ -47,12 +47,12 @@ struct Ellipse {
     double radiusX, radiusY;
 };
 // What a geometry is when it is one of the shapes whose relations can be decided exactly.
-using Shape = std::variant<std::monostate, Rectangle, Ellipse>;
+using ExactShape = std::variant<std::monostate, Rectangle, Ellipse>;
 
 struct Path {
     std::vector<Figure> figures;
     FillMode fill = FillMode::Alternate;
-    Shape shape;
+    ExactShape shape;
 };
 
 // The end point of a curve.

@@ -147,7 +147,7 @@ Relation RectangleRelation(const Rectangle& r, const Path& other, double toleran
 
 } // namespace
 
-Relation ExactRelation(const Shape& first, const Shape& second)
+Relation ExactRelation(const ExactShape& first, const ExactShape& second)
 {
     const auto* firstRectangle = std::get_if<Rectangle>(&first);
     const auto* secondRectangle = std::get_if<Rectangle>(&second);

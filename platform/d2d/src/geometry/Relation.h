@@ -12,6 +12,6 @@ enum class Relation { Unknown, Disjoint, IsContained, Contains, Overlap }; // D2
 // edges, in double precision and linear time, else by the areas.
 Relation Compare(const Path& first, const Path& second, double tolerance);
 // The relation where it can be decided without polygons, else Unknown.
-Relation ExactRelation(const Shape& first, const Shape& second);
+Relation ExactRelation(const ExactShape& first, const ExactShape& second);
 
 } // namespace StandIn::D2D::Geometry

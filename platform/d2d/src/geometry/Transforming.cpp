@@ -39,19 +39,19 @@ Curve TransformedCurve(const Curve& curve, const Matrix& m)
 }
 
 // Rectangles and ellipses stay what they are under transforms that keep the axes.
-Shape TransformedShape(const Shape& shape, const Matrix& m)
+ExactShape TransformedShape(const ExactShape& shape, const Matrix& m)
 {
     if (!m.KeepsAxes())
         return {};
     struct Visitor {
         const Matrix& m;
-        Shape operator()(std::monostate) const { return {}; }
-        Shape operator()(const Rectangle& r) const
+        ExactShape operator()(std::monostate) const { return {}; }
+        ExactShape operator()(const Rectangle& r) const
         {
             const Point a = m.Apply({r.left, r.top}), b = m.Apply({r.right, r.bottom});
             return Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
         }
-        Shape operator()(const Ellipse& e) const
+        ExactShape operator()(const Ellipse& e) const
         {
             return Ellipse{m.Apply(e.centre), std::abs(e.radiusX * m.m11), std::abs(e.radiusY * m.m22)};
         }
