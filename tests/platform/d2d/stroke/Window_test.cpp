@@ -52,6 +52,8 @@ const SegmentCase segmentCases[] = {
     {"DiagonalAcross1e15", {-1e15, -1e15}, {1e15, 1e15}, true, {0, 0}, {64, 64}},
     {"DiagonalFrom1e7", {-1e7, -1e7}, {56, 56}, true, {0, 0}, {56, 56}},
     {"TiltedAcross1e15", {-1e15, 0}, {1e15, 64}, true, {0, 32}, {64, 32}},
+    // A slope of a third, whose crossings fall between the doubles a plain interpolation reaches.
+    {"ShallowFrom3e15", {-3e15 + 1, -1e15 + 32}, {3e15 + 1, 1e15 + 32}, true, {0, 32 - 1.0 / 3}, {64, 53}},
     {"SteepAcross1e30", {-16, -1e30}, {48, 1e30}, true, {16, 0}, {16, 64}},
     {"InsideUntouched", {10, 20}, {30, 40}, true, {10, 20}, {30, 40}},
     {"AboveMisses", {-1e30, -5}, {1e30, -5}, false, {}, {}},
@@ -103,6 +105,18 @@ TEST(WindowedStrokes, LayOutOnlyTheDashesTheWindowShowsInTheirPhase)
     }
     EXPECT_TRUE(Covered(outline, {0.25, 32}));
     EXPECT_FALSE(Covered(outline, {1, 32}));
+}
+
+// A segment of 531 wholly outside the window, then one along y = 32 from x = -1000.5: along the
+// figure, x lies 1531.5 + x from the start, so the dashes of 1 on, 1 off run from 2k + 0.5 to 2k + 1.5.
+TEST(WindowedStrokes, KeepThePhaseThatTheSegmentsCutAwaySet)
+{
+    const Figure bent{{{-1000.5, -499}, {-1000.5, 32}, {1e6, 32}}, false};
+    const Polygons outline = Outline({bent}, 1, Dashes({1, 1}, 0), 0.01, &Around);
+    for (const double x : {0.75, 1.25, 2.75, 60.75})
+        EXPECT_TRUE(Covered(outline, {x, 32})) << x;
+    for (const double x : {0.25, 1.75, 2.25, 60.25})
+        EXPECT_FALSE(Covered(outline, {x, 32})) << x;
 }
 
 TEST(WindowedStrokes, ShowNothingOfAFigureOutsideTheWindow)
