@@ -45,6 +45,21 @@ System::ref<D2DRenderContext::PointList> Points(std::initializer_list<D2DPoint2F
     return list;
 }
 
+System::ref<System::array<System::String>> Lines()
+{
+    return System::gcnew<System::array<System::String>>(std::initializer_list<System::String>{u"Hello"});
+}
+
+System::ref<DirectWrite::Types::TextFormatProperties> Format()
+{
+    return System::gcnew<DirectWrite::Types::TextFormatProperties>(u"DejaVu Sans", u"en-us", 20.0f);
+}
+
+System::ref<DirectWrite::Types::TextLayoutProperties> Layout()
+{
+    return System::gcnew<DirectWrite::Types::TextLayoutProperties>(180.0f, 100.0f);
+}
+
 // Two 100 by 10 bands, at the top and at the bottom, and nothing between them.
 TEST_P(NotFiniteDrawing, DrawsNothingAndTheFrameRaisesAtEndDraw)
 {
@@ -124,14 +139,16 @@ const Call calls[] = {
                          D2DRenderContext::BitmapInterpolationMode::NearestNeighbor);
      }},
     {"TextAtNaN", [](D2DRenderContext& t, const Brush& b, const StrokeStyle&) {
-         auto lines = System::gcnew<System::array<System::String>>(std::initializer_list<System::String>{u"Hello"});
-         t.DrawText(lines, System::gcnew<DirectWrite::Types::TextFormatProperties>(u"DejaVu Sans", u"en-us", 20.0f),
-                    System::gcnew<DirectWrite::Types::TextLayoutProperties>(180.0f, 100.0f), b, {NaN, 100}, {});
+         t.DrawText(Lines(), Format(), Layout(), b, {NaN, 100}, {});
      }},
     {"TextAtInfinity", [](D2DRenderContext& t, const Brush& b, const StrokeStyle&) {
-         auto lines = System::gcnew<System::array<System::String>>(std::initializer_list<System::String>{u"Hello"});
-         t.DrawText(lines, System::gcnew<DirectWrite::Types::TextFormatProperties>(u"DejaVu Sans", u"en-us", 20.0f),
-                    System::gcnew<DirectWrite::Types::TextLayoutProperties>(180.0f, 100.0f), b, {20, -Inf}, {});
+         t.DrawText(Lines(), Format(), Layout(), b, {20, -Inf}, {});
+     }},
+    {"TextOfNaNCorrection", [](D2DRenderContext& t, const Brush& b, const StrokeStyle&) {
+         t.DrawText(Lines(), Format(), Layout(), b, {20, 100}, D2DVector2F(NaN, 0));
+     }},
+    {"ShadowedTextAtNaN", [](D2DRenderContext& t, const Brush& b, const StrokeStyle&) {
+         t.DrawShadowedText(Lines(), Format(), Layout(), b, b, D2DVector2F(2, 2), {NaN, 100}, {});
      }},
     {"ClipToNaN", [](D2DRenderContext& t, const Brush&, const StrokeStyle&) {
          t.PushAxisAlignedClip(D2DRectangleF(NaN, 0, 200, 200), D2DRenderContext::AntiAliasModeType::Aliased);
