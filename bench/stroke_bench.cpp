@@ -120,8 +120,13 @@ BENCHMARK_CAPTURE(DashedLine, short, static_cast<float>(LineSide))
     ->Name("dashed_triangles/64")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DashedLine, long, LongLine)->Name("dashed_triangles/1000000")->Unit(benchmark::kMillisecond);
-BENCHMARK(ApiPolyLine)->Name("polyline_100000/render_context")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(CairoPolyLine)->Name("polyline_100000/cairo")->Unit(benchmark::kMillisecond)->Iterations(1);
+// One run of each: a run takes minutes, long enough to stand without repeats.
+BENCHMARK(ApiPolyLine)
+    ->Name("polyline_100000/render_context")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
+BENCHMARK(CairoPolyLine)->Name("polyline_100000/cairo")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 int main(int argc, char** argv)
 {
