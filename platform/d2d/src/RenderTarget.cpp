@@ -92,10 +92,14 @@ CairoPattern Placed(const Bitmap& bitmap, const D2D1_RECT_F& source, const D2D1_
     return pattern;
 }
 
-void AppendRectangle(cairo_t* cr, const D2D1_RECT_F& r)
+bool Finite(D2D1_POINT_2F p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(const D2D1_RECT_F& r)
 {
-    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return Finite(D2D1_POINT_2F{r.left, r.top}) && Finite(D2D1_POINT_2F{r.right, r.bottom});
 }
+// An omitted rectangle is finite.
+bool Finite(const D2D1_RECT_F* r) { return r == nullptr || Finite(*r); }
+bool Finite(const D2D1_ROUNDED_RECT& r) { return Finite(r.rect) && Finite(D2D1_POINT_2F{r.radiusX, r.radiusY}); }
 
 bool ValidBrushProperties(const D2D1_BITMAP_BRUSH_PROPERTIES* p)
 {
@@ -141,7 +145,7 @@ RenderTarget<Interface>::~RenderTarget() = default;
 // --- Failures --------------------------------------------------------------------------------
 
 template <class Interface>
-void RenderTarget<Interface>::Fail(HRESULT hr)
+void RenderTarget<Interface>::Record(HRESULT hr)
 {
     if (SUCCEEDED(m_failure) && FAILED(hr)) {
         m_failure = hr;
@@ -151,12 +155,43 @@ void RenderTarget<Interface>::Fail(HRESULT hr)
 }
 
 template <class Interface>
+void RenderTarget<Interface>::Fail(HRESULT hr)
+{
+    Record(hr);
+    m_halted = m_halted || FAILED(hr);
+}
+
+template <class Interface>
+void RenderTarget<Interface>::RefuseNotFinite()
+{
+    if (m_inFrame)
+        Record(E_INVALIDARG);
+    else
+        Fail(D2DERR_WRONG_STATE);
+}
+
+template <class Interface>
+const DrawnPath& RenderTarget<Interface>::Recorded(const Shape& shape)
+{
+    m_drawn.Clear();
+    shape.append(m_drawn);
+    return m_drawn;
+}
+
+template <class Interface>
+void RenderTarget<Interface>::AppendRectangle(cairo_t* cr, const D2D1_RECT_F& rect)
+{
+    Band(cr).AppendFilled(cr, Recorded(Shape::Rectangle(rect)));
+}
+
+template <class Interface>
 HRESULT RenderTarget<Interface>::TakeFailure(D2D1_TAG* tag1, D2D1_TAG* tag2)
 {
     const HRESULT failure = m_failure;
     WriteIfGiven(tag1, FAILED(failure) ? m_failureTag1 : 0);
     WriteIfGiven(tag2, FAILED(failure) ? m_failureTag2 : 0);
     m_failure = S_OK;
+    m_halted = false;
     m_failureTag1 = m_failureTag2 = 0;
     return failure;
 }
@@ -169,7 +204,7 @@ void RenderTarget<Interface>::Drawing(Draw&& draw)
         Fail(D2DERR_WRONG_STATE);
         return;
     }
-    if (!m_cairo || FAILED(m_failure))
+    if (!m_cairo || m_halted)
         return;
     cairo_t* cr = m_cairo.get();
     try {
@@ -505,10 +540,15 @@ void RenderTarget<Interface>::PushAxisAlignedClip(const D2D1_RECT_F* clipRect, D
         Fail(E_INVALIDARG);
         return;
     }
+    // A clip that is not finite is refused, and pushed as no clip so that its pop still matches.
+    const bool finite = Finite(*clipRect);
+    if (!finite)
+        RefuseNotFinite();
     m_pushed.push_back(Pushed{});
     if (m_cairo) {
         cairo_save(m_cairo.get());
-        ClipToBounds(m_cairo.get(), *clipRect, DeviceMatrix(), antialiasMode);
+        if (finite)
+            ClipToBounds(m_cairo.get(), *clipRect, DeviceMatrix(), antialiasMode);
     }
 }
 
@@ -595,7 +635,9 @@ void RenderTarget<Interface>::ComposeLayer(cairo_t* cr, Pushed& pushed)
         cairo_matrix_multiply(&device, &maskTransform, &pushed.matrix);
         cairo_set_matrix(cr, &device);
         cairo_new_path(cr);
-        pushed.geometricMask->AppendFillPath(cr);
+        m_drawn.Clear();
+        pushed.geometricMask->AppendFillPath(m_drawn);
+        Band(cr).AppendFilled(cr, m_drawn);
         cairo_set_fill_rule(cr, ToCairo(pushed.geometricMask->FillMode()));
         cairo_set_antialias(cr, ToCairo(pushed.parameters.maskAntialiasMode));
         cairo_clip(cr);
@@ -644,9 +686,12 @@ void RenderTarget<Interface>::Clear(const D2D1_COLOR_F* clearColor)
 template <class Interface>
 void RenderTarget<Interface>::FillShape(const Shape& shape, ID2D1Brush* brush)
 {
+    const DrawnPath& path = Recorded(shape);
+    if (!path.Finite())
+        return RefuseNotFinite();
     Painting(brush, [&](cairo_t* cr) {
         cairo_new_path(cr);
-        shape.append(cr);
+        Band(cr).AppendFilled(cr, path);
         cairo_fill(cr);
     });
 }
@@ -655,6 +700,8 @@ template <class Interface>
 void RenderTarget<Interface>::StrokeShape(const Shape& shape, ID2D1Brush* brush, FLOAT strokeWidth,
                                           ID2D1StrokeStyle* strokeStyle)
 {
+    if (!std::isfinite(strokeWidth))
+        return RefuseNotFinite();
     StrokeRequest request{strokeWidth, DefaultStrokeProperties(), {}};
     if (strokeStyle != nullptr) {
         const auto* style = dynamic_cast<const StrokeStyle*>(strokeStyle);
@@ -665,7 +712,10 @@ void RenderTarget<Interface>::StrokeShape(const Shape& shape, ID2D1Brush* brush,
         request.style = style->Properties();
         request.pattern = style->Pattern();
     }
-    Painting(brush, [&](cairo_t* cr) { D2D::StrokeShape(cr, shape, request); });
+    const DrawnPath& path = Recorded(shape);
+    if (!path.Finite())
+        return RefuseNotFinite();
+    Painting(brush, [&](cairo_t* cr) { D2D::StrokeShape(cr, path, shape, request, Band(cr)); });
 }
 
 template <class Interface>
@@ -698,6 +748,8 @@ void RenderTarget<Interface>::DrawRoundedRectangle(const D2D1_ROUNDED_RECT* roun
 {
     if (roundedRect == nullptr)
         return Fail(E_INVALIDARG);
+    if (!Finite(*roundedRect))
+        return RefuseNotFinite();
     StrokeShape(Shape::RoundedRectangle(*roundedRect), brush, strokeWidth, strokeStyle);
 }
 
@@ -706,6 +758,8 @@ void RenderTarget<Interface>::FillRoundedRectangle(const D2D1_ROUNDED_RECT* roun
 {
     if (roundedRect == nullptr)
         return Fail(E_INVALIDARG);
+    if (!Finite(*roundedRect))
+        return RefuseNotFinite();
     FillShape(Shape::RoundedRectangle(*roundedRect), brush);
 }
 
@@ -747,9 +801,13 @@ void RenderTarget<Interface>::FillGeometry(ID2D1Geometry* geometry, ID2D1Brush* 
     const Paint* mask = PaintOf(opacityBrush);
     if (opacityBrush != nullptr && mask == nullptr)
         return Fail(D2DERR_WRONG_RESOURCE_DOMAIN);
+    m_drawn.Clear();
+    source->AppendFillPath(m_drawn);
+    if (!m_drawn.Finite())
+        return RefuseNotFinite();
     Painting(brush, [&](cairo_t* cr) {
         cairo_new_path(cr);
-        source->AppendFillPath(cr);
+        Band(cr).AppendFilled(cr, m_drawn);
         cairo_set_fill_rule(cr, ToCairo(source->FillMode()));
         if (mask == nullptr) {
             cairo_fill(cr);
@@ -781,6 +839,8 @@ void RenderTarget<Interface>::FillOpacityMask(ID2D1Bitmap* opacityMask, ID2D1Bru
         return Fail(hr);
     if (m_antialiasMode != D2D1_ANTIALIAS_MODE_ALIASED)
         return Fail(D2DERR_WRONG_STATE);
+    if (!Finite(destinationRectangle) || !Finite(sourceRectangle))
+        return RefuseNotFinite();
     const D2D1_RECT_F destination = destinationRectangle != nullptr ? *destinationRectangle : WholeOf(*mask);
     const D2D1_RECT_F source = ToPixels(sourceRectangle != nullptr ? *sourceRectangle : WholeOf(*mask), *mask);
     if (Empty(destination) || Empty(source))
@@ -803,6 +863,8 @@ void RenderTarget<Interface>::DrawBitmap(ID2D1Bitmap* bitmap, const D2D1_RECT_F*
     if (const HRESULT hr = CheckBitmap(bitmap, drawn, interpolationMode <= D2D1_BITMAP_INTERPOLATION_MODE_LINEAR);
         FAILED(hr))
         return Fail(hr);
+    if (!Finite(destinationRectangle) || !Finite(sourceRectangle))
+        return RefuseNotFinite();
     Drawing([&](cairo_t* cr) {
         const D2D1_RECT_F destination = destinationRectangle != nullptr ? *destinationRectangle : WholeOf(*drawn);
         const D2D1_RECT_F source =
@@ -827,6 +889,8 @@ void RenderTarget<Interface>::DrawText(const WCHAR* string, UINT32 stringLength,
     const Reference<ITextDrawingSource> source = TextOf<ITextDrawingSource>(textFormat);
     if (!source)
         return Fail(E_INVALIDARG);
+    if (!Finite(*layoutRect))
+        return RefuseNotFinite();
     const D2D1_RECT_F box = *layoutRect;
     Reference<ITextDrawing> drawing;
     if (const HRESULT hr = source->CreateTextDrawing(string, stringLength, std::max(0.0f, box.right - box.left),
@@ -851,6 +915,8 @@ void RenderTarget<Interface>::DrawTextLayout(D2D1_POINT_2F origin, IDWriteTextLa
     const Reference<ITextDrawing> drawing = TextOf<ITextDrawing>(textLayout);
     if (!drawing)
         return Fail(E_INVALIDARG);
+    if (!Finite(origin))
+        return RefuseNotFinite();
     const BOOL antialiased = m_textAntialiasMode == D2D1_TEXT_ANTIALIAS_MODE_ALIASED ? FALSE : TRUE;
     Painting(defaultForegroundBrush,
              [&](cairo_t* cr) { Fail(drawing->DrawOnCairo(cr, origin.x, origin.y, antialiased)); });

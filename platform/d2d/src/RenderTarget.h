@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Cairo.h"
+#include "DrawnPath.h"
+#include "GuardBand.h"
 #include "PixelFormats.h"
 #include "Resource.h"
 #include "Shape.h"
@@ -21,8 +23,9 @@ struct FrameMemory {
 };
 
 // Drawing calls outside a frame, unbalanced pushes and pops and failures while drawing are recorded
-// with the tags of the call and reported by the next EndDraw or Flush. While an error is recorded the
-// frame draws nothing more. Drawing calls never throw.
+// with the tags of the call and reported by the next EndDraw or Flush. While such an error is recorded
+// the frame draws nothing more. A call given a point, size, radius, width or origin that is not finite
+// draws nothing and records E_INVALIDARG; the frame draws on. Drawing calls never throw.
 template <class Interface>
 class RenderTarget : public Resource<Interface>, public TargetPixels {
 public:
@@ -123,8 +126,17 @@ protected:
 private:
     struct Pushed;
 
-    // Records the first failure since the last EndDraw or Flush, with the tags then set.
+    // Records the first failure since the last EndDraw or Flush, with the tags then set, and stops
+    // the frame drawing.
     void Fail(HRESULT hr);
+    // Refuses one call for an argument that is not finite (outside a frame it is drawing out of state).
+    void RefuseNotFinite();
+    void Record(HRESULT hr);
+    // The shape's figures, in the path kept for the call being drawn.
+    const DrawnPath& Recorded(const Shape& shape);
+    GuardBand Band(cairo_t* cr) const noexcept { return {cr, m_pixelSize}; }
+    // Writes the rectangle into cr's current path within the band.
+    void AppendRectangle(cairo_t* cr, const D2D1_RECT_F& rect);
     // Reports and forgets the recorded failure.
     HRESULT TakeFailure(D2D1_TAG* tag1, D2D1_TAG* tag2);
     // Runs a drawing call: outside a frame it is a failure; while one is recorded it draws nothing.
@@ -159,10 +171,12 @@ private:
     TextParams m_textParams;
 
     bool m_inFrame = false;
+    bool m_halted = false;
     HRESULT m_failure = S_OK;
     D2D1_TAG m_failureTag1 = 0;
     D2D1_TAG m_failureTag2 = 0;
     std::vector<Pushed> m_pushed;
+    DrawnPath m_drawn;
 
     FrameMemory m_memory;
     CairoSurface m_surface;

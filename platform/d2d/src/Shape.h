@@ -1,7 +1,7 @@
-// A figure the render target strokes or fills, written into Cairo's current path in user space.
+// A figure the render target strokes or fills, written into a path in user space.
 #pragma once
 
-#include "Cairo.h"
+#include "DrawnPath.h"
 
 #include <d2d1.h>
 
@@ -11,7 +11,7 @@
 namespace StandIn::D2D {
 
 struct Shape {
-    std::function<void(cairo_t*)> append;
+    std::function<void(DrawnPath&)> append;
     bool open = false;                          // has ends, where the start and end caps go
     double sharpestJoin = std::numbers::pi;     // smallest angle between adjoining segments; pi for none
 

@@ -1,12 +1,17 @@
 #include "Stroker.h"
 
+#include "Bezier.h"
 #include "Cairo.h"
 #include "stroke/StrokeOutline.h"
+#include "stroke/Vector.h"
+#include "stroke/Window.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace StandIn::D2D {
 namespace {
@@ -23,6 +28,12 @@ constexpr cairo_line_join_t cairoJoins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JO
 // The outline's curves and round parts are flattened within this many device pixels, finer than
 // Cairo's default of 0.1, as the polygons are filled where Cairo would draw exact arcs.
 constexpr double DeviceTolerance = 0.02;
+// Device pixels past a stroke's reach that anti-aliasing can still colour.
+constexpr double ShownMargin = 4;
+// Curves that cannot show, on a dashed stroke, are cut into chords within this part of their length,
+// so that the dashes after them keep their phase.
+constexpr double LengthFlatness = 1e-4;
+constexpr int MostHalvings = 64; // of a curve on its way to pieces flat enough
 
 double MiterLimit(const D2D1_STROKE_STYLE_PROPERTIES& style)
 {
@@ -77,12 +88,12 @@ private:
     std::size_t m_count = 0;
 };
 
-void StrokeWithCairo(cairo_t* cr, const Shape& shape, const StrokeRequest& request)
+void StrokeWithCairo(cairo_t* cr, const DrawnPath& path, const Shape& shape, const StrokeRequest& request)
 {
     const D2D1_STROKE_STYLE_PROPERTIES& style = request.style;
     const ShownCaps caps(shape, request);
     cairo_new_path(cr);
-    shape.append(cr);
+    path.AppendTo(cr);
     cairo_set_line_width(cr, request.width);
     cairo_set_line_cap(cr, cairoCaps[caps.empty() ? D2D1_CAP_STYLE_FLAT : caps.front()]);
     cairo_set_line_join(cr, cairoJoins[style.lineJoin]);
@@ -96,42 +107,93 @@ void StrokeWithCairo(cairo_t* cr, const Shape& shape, const StrokeRequest& reque
     cairo_set_dash(cr, nullptr, 0, 0.0);
 }
 
-// The shape's figures flattened in user space. A figure is begun by a move and holds the points of
-// its lines; the move Cairo adds after a closing is no figure.
-std::vector<Engine::Figure> FlatFigures(cairo_t* cr, const Shape& shape)
+double PolygonLength(const Cubic& c)
 {
-    cairo_new_path(cr);
-    shape.append(cr);
-    cairo_set_tolerance(cr, DeviceTolerance);
-    const CairoPath path(cairo_copy_path_flat(cr));
-    cairo_new_path(cr);
-    std::vector<Engine::Figure> figures;
-    bool lined = false;
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t& item = path->data[i];
-        switch (item.header.type) {
-        case CAIRO_PATH_MOVE_TO:
-            if (!figures.empty() && !lined)
-                figures.pop_back();
-            figures.push_back({{{path->data[i + 1].point.x, path->data[i + 1].point.y}}, false});
-            lined = false;
-            break;
-        case CAIRO_PATH_LINE_TO:
-            figures.back().points.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
-            lined = true;
-            break;
-        case CAIRO_PATH_CLOSE_PATH:
-            figures.back().closed = true;
-            lined = true;
-            break;
-        case CAIRO_PATH_CURVE_TO:
-            break;
-        }
-    }
-    if (!figures.empty() && !lined)
-        figures.pop_back();
-    return figures;
+    return Engine::Length(c.p1 - c.p0) + Engine::Length(c.p2 - c.p1) + Engine::Length(c.p3 - c.p2);
 }
+
+// The path's figures flattened in user space: curves within the device tolerance where the window
+// shows them, else by their chords (finely enough to keep their length when dashes must keep their
+// phase). A figure is begun by a move and holds the points of its lines; a move with nothing after it
+// is no figure.
+class Flattener {
+public:
+    Flattener(const Engine::Window& window, bool keepLength) : m_window(window), m_keepLength(keepLength) {}
+
+    std::vector<Engine::Figure> operator()(const DrawnPath& path)
+    {
+        const Engine::Point* p = path.Points().data();
+        for (const DrawnPath::Step step : path.Steps()) {
+            switch (step) {
+            case DrawnPath::Step::Move:
+                Begin(*p++);
+                break;
+            case DrawnPath::Step::Line:
+                Current().points.push_back(*p++);
+                break;
+            case DrawnPath::Step::Curve: {
+                std::vector<Engine::Point>& points = Current().points;
+                Curve(points, {points.back(), p[0], p[1], p[2]}, 0);
+                p += 3;
+                break;
+            }
+            case DrawnPath::Step::Close:
+                Current().closed = true;
+                m_closed = true;
+                break;
+            }
+        }
+        DropBare();
+        return std::move(m_figures);
+    }
+
+private:
+    void DropBare()
+    {
+        if (!m_figures.empty() && !m_lined)
+            m_figures.pop_back();
+    }
+
+    void Begin(Engine::Point at)
+    {
+        DropBare();
+        m_figures.push_back({{at}, false});
+        m_lined = false;
+        m_closed = false;
+    }
+
+    // The figure being written; after a close, a new one from where the closed one began.
+    Engine::Figure& Current()
+    {
+        if (m_closed)
+            Begin(m_figures.back().points.front());
+        m_lined = true;
+        return m_figures.back();
+    }
+
+    void Curve(std::vector<Engine::Point>& points, const Cubic& c, int depth) const
+    {
+        const Engine::Point device[] = {m_window.toDevice(c.p0), m_window.toDevice(c.p1), m_window.toDevice(c.p2),
+                                        m_window.toDevice(c.p3)};
+        const bool hidden = m_window.area.MissesAll(device, 4);
+        const bool done = depth == MostHalvings ||
+                          (hidden ? !m_keepLength || Straying(c) <= LengthFlatness * PolygonLength(c)
+                                  : Straying({device[0], device[1], device[2], device[3]}) <= DeviceTolerance);
+        if (done) {
+            points.push_back(c.p3);
+            return;
+        }
+        const auto [first, second] = Halves(c);
+        Curve(points, first, depth + 1);
+        Curve(points, second, depth + 1);
+    }
+
+    const Engine::Window& m_window;
+    bool m_keepLength;
+    std::vector<Engine::Figure> m_figures;
+    bool m_lined = false;
+    bool m_closed = false;
+};
 
 // Device pixels per user unit, roughly: the square root of the transform's area scale.
 double UserTolerance(cairo_t* cr)
@@ -142,18 +204,34 @@ double UserTolerance(cairo_t* cr)
     return scale > 0.0 ? DeviceTolerance / scale : DeviceTolerance;
 }
 
-void StrokeWithEngine(cairo_t* cr, const Shape& shape, const StrokeRequest& request)
+// How far the stroke reaches from its path, in half widths: a square cap's corners, a miter's tip.
+double ReachFactor(const Shape& shape, const StrokeRequest& request)
 {
-    const auto outline =
-        Engine::Outline(FlatFigures(cr, shape), request.width, EngineStyle(request), UserTolerance(cr));
+    const D2D1_LINE_JOIN join = request.style.lineJoin;
+    const bool mitered = join == D2D1_LINE_JOIN_MITER || join == D2D1_LINE_JOIN_MITER_OR_BEVEL;
+    const bool joins = shape.sharpestJoin < std::numbers::pi;
+    return std::max(std::numbers::sqrt2, mitered && joins ? MiterLimit(request.style) : 1.0);
+}
+
+// Only what the window shows is stroked; the outline is filled within the band, which keeps even a
+// stroke millions of pixels wide where Cairo draws it exactly.
+void StrokeWithEngine(cairo_t* cr, const DrawnPath& path, const StrokeRequest& request, const GuardBand& band,
+                      double reach)
+{
+    const Engine::Window window = band.Around(reach + ShownMargin);
+    const auto outline = Engine::Outline(Flattener(window, Dashed(request))(path), request.width,
+                                         EngineStyle(request), UserTolerance(cr), &window);
+    DrawnPath polygons;
     for (const auto& polygon : outline) {
         if (polygon.empty())
             continue;
-        cairo_move_to(cr, polygon.front().x, polygon.front().y);
+        polygons.MoveTo(polygon.front().x, polygon.front().y);
         for (const auto& point : polygon)
-            cairo_line_to(cr, point.x, point.y);
-        cairo_close_path(cr);
+            polygons.LineTo(point.x, point.y);
+        polygons.Close();
     }
+    cairo_new_path(cr);
+    band.AppendFilled(cr, polygons);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
 }
@@ -184,14 +262,16 @@ bool CairoStrokes(const Shape& shape, const StrokeRequest& request)
     return capsMatch && !miterClipped;
 }
 
-void StrokeShape(cairo_t* cr, const Shape& shape, const StrokeRequest& request)
+void StrokeShape(cairo_t* cr, const DrawnPath& path, const Shape& shape, const StrokeRequest& request,
+                 const GuardBand& band)
 {
-    if (!(request.width > 0.0) || !std::isfinite(request.width))
+    if (!(request.width > 0.0) || !std::isfinite(request.width) || !path.Finite())
         return;
-    if (CairoStrokes(shape, request))
-        StrokeWithCairo(cr, shape, request);
+    const double reach = request.width / 2 * ReachFactor(shape, request) * band.Scale();
+    if (CairoStrokes(shape, request) && band.Holds(path, reach))
+        StrokeWithCairo(cr, path, shape, request);
     else
-        StrokeWithEngine(cr, shape, request);
+        StrokeWithEngine(cr, path, request, band, reach);
 }
 
 } // namespace StandIn::D2D

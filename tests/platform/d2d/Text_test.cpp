@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -132,6 +133,40 @@ TEST_P(Text, TextThatIsNotTheTextStandInsIsRefused)
     canvas.Target()->BeginDraw();
     canvas.Target()->DrawText(L"x", 1, reinterpret_cast<IDWriteTextFormat*>(text.get()), &box, canvas.White());
     EXPECT_EQ(canvas.Target()->EndDraw(), E_INVALIDARG);
+}
+
+// A layout at an origin, or a string in a box, that is not finite draws nothing and is reported at
+// EndDraw; the text drawn after it is drawn.
+TEST_P(Text, TextAtAPlaceThatIsNotFiniteIsRefused)
+{
+    constexpr FLOAT NaN = std::numeric_limits<FLOAT>::quiet_NaN();
+    constexpr FLOAT Inf = std::numeric_limits<FLOAT>::infinity();
+    const auto format = Reference<FakeFormat>::Adopt(new FakeFormat);
+    const auto text = Reference<FakeText>::Adopt(new FakeText);
+    struct Case {
+        const char* name;
+        D2D1_POINT_2F origin; // of the layout, or the box's top left corner
+        bool layout;
+    } const cases[] = {
+        {"layout at NaN", {NaN, 10}, true},
+        {"layout at infinity", {10, -Inf}, true},
+        {"box from NaN", {10, NaN}, false},
+        {"box from infinity", {Inf, 10}, false},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas = Open(40, 40);
+        ID2D1RenderTarget* target = canvas.Target();
+        const D2D1_RECT_F box{c.origin.x, c.origin.y, 20, 20};
+        if (c.layout)
+            target->DrawTextLayout(c.origin, AsLayout(text.get()), canvas.White());
+        else
+            target->DrawText(L"x", 1, AsFormat(format.get()), &box, canvas.White());
+        target->DrawTextLayout({25, 25}, AsLayout(text.get()), canvas.White());
+        EXPECT_EQ(target->EndDraw(), E_INVALIDARG) << c.name;
+        const Picture picture = Read(canvas.Bitmap());
+        EXPECT_NEAR(picture.Coverage(), 100, 1) << c.name;
+        EXPECT_NEAR(picture.Coverage(25, 25, 35, 35), 100, 1) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, Text, testing::ValuesIn(TargetFormats), FormatName);

@@ -1,15 +1,16 @@
-// Figures written into Cairo's current path, curves kept for Cairo to flatten.
+// Figures written into the path the render target draws, curves kept for Cairo to flatten.
 #pragma once
 
 #include "Path.h"
 
-#include <cairo.h>
+#include "../DrawnPath.h"
 
 namespace StandIn::D2D::Geometry {
 
-// The filled figures, each closed: hollow ones are left out.
-void AppendFilled(cairo_t* cr, const Path& path);
-// What is stroked: every figure, closed ones closed, unstroked segments left as gaps.
-void AppendStroked(cairo_t* cr, const Path& path);
+// The filled figures, each closed: hollow ones are left out. A figure holding a value that is not
+// finite (a point, radius or rotation) marks the drawn path.
+void AppendFilled(DrawnPath& drawn, const Path& path);
+// What is stroked: every figure, closed ones closed, unstroked segments left as gaps; marked as above.
+void AppendStroked(DrawnPath& drawn, const Path& path);
 
 } // namespace StandIn::D2D::Geometry

@@ -246,10 +246,10 @@ HRESULT GeometryObject<Interface>::Widen(FLOAT strokeWidth, ID2D1StrokeStyle* st
 }
 
 template <class Interface>
-void GeometryObject<Interface>::AppendFillPath(cairo_t* cr) const
+void GeometryObject<Interface>::AppendFillPath(DrawnPath& path) const
 {
     if (SUCCEEDED(Usable()))
-        AppendFilled(cr, Figures());
+        AppendFilled(path, Figures());
 }
 
 template <class Interface>
@@ -263,7 +263,7 @@ D2D::Shape GeometryObject<Interface>::StrokedShape() const
         return std::any_of(pieces.begin(), pieces.end(), [](const Figure& piece) { return !piece.closed; });
     });
     const double sharpest = SharpestJoin(figures);
-    return {[figures = std::move(figures)](cairo_t* cr) { AppendStroked(cr, figures); }, open, sharpest};
+    return {[figures = std::move(figures)](DrawnPath& path) { AppendStroked(path, figures); }, open, sharpest};
 }
 
 template <class Interface>

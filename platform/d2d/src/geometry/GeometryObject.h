@@ -46,7 +46,7 @@ public:
                   FLOAT flatteningTolerance, ID2D1SimplifiedGeometrySink* geometrySink) const override;
 
     // For the render target: a geometry that cannot be used yet (an unclosed path) has no figures.
-    void AppendFillPath(cairo_t* cr) const override;
+    void AppendFillPath(DrawnPath& path) const override;
     D2D::Shape StrokedShape() const override;
     D2D1_FILL_MODE FillMode() const override;
 };

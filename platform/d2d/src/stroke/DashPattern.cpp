@@ -23,14 +23,11 @@ std::vector<double> EvenPattern(const std::vector<double>& dashes)
     return lengths;
 }
 
-// A dash over the closing point of a closed figure is one dash, joined there: the last dash takes in the first.
-void MergeAcrossClose(std::vector<Run>& runs)
+// Two dashes that meet where a figure closes are one, joined there: `last` takes in `next`.
+void JoinRuns(Run& last, const Run& next)
 {
-    Run& last = runs.back();
-    const Run& first = runs.front();
-    last.points.insert(last.points.end(), first.points.begin() + 1, first.points.end());
-    last.endCap = first.endCap;
-    runs.erase(runs.begin());
+    last.points.insert(last.points.end(), next.points.begin() + 1, next.points.end());
+    last.endCap = next.endCap;
 }
 
 } // namespace
@@ -74,36 +71,50 @@ bool DashPattern::OnAtStart() const
     }
 }
 
-std::vector<Run> DashPattern::Split(const std::vector<Point>& points, bool closed) const
+DashPattern::Laid DashPattern::Lay(const MeasuredPolyline& line, double start, Cap first, Cap last) const
 {
-    const MeasuredPolyline line(points, closed);
     const double length = line.Length();
-    std::vector<Run> runs;
-    bool firstAtStart = false;
-    bool lastAtEnd = false;
-    double position = -m_phase;
+    Laid laid;
+    double position = -std::fmod(m_phase + start, m_period);
     for (size_t i = 0; position <= length; i = (i + 1) % m_lengths.size()) {
         const double end = position + m_lengths[i];
         const double from = std::max(position, 0.0);
         const double to = std::min(end, length);
         const bool dot = m_lengths[i] == 0 && position >= 0;
         if (i % 2 == 0 && (to > from || dot)) {
-            if (runs.empty())
-                firstAtStart = from <= 0 && !dot;
-            lastAtEnd = to >= length && !dot;
-            const Cap startCap = from <= 0 && !closed ? m_startCap : m_dashCap;
-            const Cap endCap = to >= length && !closed ? m_endCap : m_dashCap;
-            runs.push_back({dot ? std::vector<Point>{line.At(from)} : line.Between(from, to), false, startCap, endCap,
-                            line.DirectionAt(from)});
+            if (laid.runs.empty())
+                laid.onAtStart = from <= 0 && !dot;
+            laid.onAtEnd = to >= length && !dot;
+            const Cap startCap = from <= 0 ? first : m_dashCap;
+            const Cap endCap = to >= length ? last : m_dashCap;
+            laid.runs.push_back({dot ? std::vector<Point>{line.At(from)} : line.Between(from, to), false, startCap,
+                                 endCap, line.DirectionAt(from)});
         }
         position = end;
     }
-    if (!closed || !firstAtStart || !lastAtEnd)
-        return runs;
-    if (runs.size() == 1)
+    return laid;
+}
+
+void DashPattern::JoinAcross(Laid& from, Laid& into)
+{
+    if (!from.onAtEnd || !into.onAtStart)
+        return;
+    JoinRuns(from.runs.back(), into.runs.front());
+    into.runs.erase(into.runs.begin());
+    from.onAtEnd = into.onAtStart = false;
+}
+
+std::vector<Run> DashPattern::Split(const std::vector<Point>& points, bool closed) const
+{
+    const MeasuredPolyline line(points, closed);
+    Laid laid = Lay(line, 0, closed ? m_dashCap : m_startCap, closed ? m_dashCap : m_endCap);
+    if (!closed || !laid.onAtStart || !laid.onAtEnd)
+        return std::move(laid.runs);
+    if (laid.runs.size() == 1)
         return {{points, true, m_dashCap, m_dashCap, line.DirectionAt(0)}};
-    MergeAcrossClose(runs);
-    return runs;
+    JoinRuns(laid.runs.back(), laid.runs.front());
+    laid.runs.erase(laid.runs.begin());
+    return std::move(laid.runs);
 }
 
 } // namespace StandIn::D2D::Stroke

@@ -1,6 +1,7 @@
 // A dash pattern laid along figures.
 #pragma once
 
+#include "MeasuredPolyline.h"
 #include "Run.h"
 #include "StrokeOutline.h"
 
@@ -21,6 +22,19 @@ public:
     double OnFraction() const;
     // The dashes of a figure of at least two distinct points, the pattern starting afresh at its first.
     std::vector<Run> Split(const std::vector<Point>& points, bool closed) const;
+
+    // Dashes along an open polyline, and whether a dash covers each of its ends.
+    struct Laid {
+        std::vector<Run> runs;
+        bool onAtStart = false;
+        bool onAtEnd = false;
+    };
+    // The dashes along a polyline whose first point lies `start` along its figure: a dash that reaches
+    // the polyline's first point takes `first` as its cap there, one reaching its last point `last`.
+    Laid Lay(const MeasuredPolyline& line, double start, Cap first, Cap last) const;
+    // Joins the dash that runs into a figure's start from its end with the one that leaves it, when
+    // both cover it (they are one dash across the join): `from` ends there, `into` begins there.
+    static void JoinAcross(Laid& from, Laid& into);
     // Whether the pattern is on a dash at the start of a figure.
     bool OnAtStart() const;
 

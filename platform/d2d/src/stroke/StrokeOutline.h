@@ -26,8 +26,12 @@ struct Style {
     double dashOffset;           // absolute, positive shifts the pattern toward the start
 };
 
+struct Window;
+
 // Closed convex polygons, all wound counter-clockwise (positive shoelace area), whose nonzero-winding
-// union is the stroked area; round parts flattened within `tolerance`.
-std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style, double tolerance);
+// union is the stroked area; round parts flattened within `tolerance`. With a window, only what lies
+// in it is stroked: the caller makes it wide enough that nothing outside can reach the part it shows.
+std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style,
+                                        double tolerance, const Window* window = nullptr);
 
 } // namespace StandIn::D2D::Stroke

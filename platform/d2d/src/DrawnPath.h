@@ -1,0 +1,43 @@
+// A path in user space, kept in double precision until the render target hands it to Cairo (whose
+// own path holds 24.8 fixed point in device space).
+#pragma once
+
+#include "Cairo.h"
+#include "stroke/StrokeOutline.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace StandIn::D2D {
+
+class DrawnPath {
+public:
+    enum class Step { Move, Line, Curve, Close };
+
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    // A cubic Bezier from the current point through two control points.
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void Close();
+    // Marks the path as made from a value that is not finite, even where no point shows it.
+    void MarkNotFinite() noexcept { m_finite = false; }
+    void Clear();
+
+    bool Finite() const noexcept { return m_finite; }
+    bool Empty() const noexcept { return m_steps.empty(); }
+    const std::vector<Step>& Steps() const noexcept { return m_steps; }
+    // One point for a move or a line, three for a curve, none for a close, in step order.
+    const std::vector<Stroke::Point>& Points() const noexcept { return m_points; }
+
+    // Writes the path into cr's current path as it is, in cr's user space.
+    void AppendTo(cairo_t* cr) const;
+
+private:
+    void Add(double x, double y);
+
+    std::vector<Step> m_steps;
+    std::vector<Stroke::Point> m_points;
+    bool m_finite = true;
+};
+
+} // namespace StandIn::D2D
