@@ -127,8 +127,7 @@ TEST_P(LargeClips, FillWhatLiesBetweenTheTwo)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithinCairosRange, LargeClips, testing::ValuesIn(CasesAt({1e6f})), ClipName);
-// Beyond 24.8 fixed point these need the fill handed to Cairo cut to a band round the target first.
-INSTANTIATE_TEST_SUITE_P(DISABLED_BeyondCairosRange, LargeClips, testing::ValuesIn(CasesAt({1e15f, 1e30f, Infinity})),
+INSTANTIATE_TEST_SUITE_P(BeyondCairosRange, LargeClips, testing::ValuesIn(CasesAt({1e15f, 1e30f, Infinity})),
                          ClipName);
 
 struct RefusedCase {
