@@ -140,34 +140,25 @@ BENCHMARK_CAPTURE(Compare, n10000, RandomPoints(10'000, 0, Side))
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 5))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 5, [](const Bench::RunAll& runAll) {
         ApiRoad api;
-        TheApi = &api;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("ClipPolyLine, 3 points / 64-long line", "clip_triangle/render_context",
-                            "line_64/render_context");
-        reporter.PrintRatio("ClipPolyLine, 1,000 random points / 64-long line", "clip_polyline_1000/render_context",
-                            "line_64/render_context");
-        reporter.PrintRatio("ClipPolyLine, 10,000 random points / 64-long line",
-                            "clip_polyline_10000/render_context", "line_64/render_context");
-        reporter.PrintRatio("ClipPolyLine, 1,000 random points / 3 points", "clip_polyline_1000/render_context",
-                            "clip_triangle/render_context");
-        reporter.PrintRatio("ClipPolyLine, 10,000 random points / 3 points", "clip_polyline_10000/render_context",
-                            "clip_triangle/render_context");
-        reporter.PrintRatio("ClipPolyLine, 1,000 random points inside the region (filled) / 64-long line",
-                            "clip_polyline_1000_inside/render_context", "line_64/render_context");
-        reporter.PrintRatio("containment test, 10,000 / 1,000 random points", "compare_10000/platform",
-                            "compare_1000/platform");
-        reporter.PrintRatio("containment test, 10,000 random points / 3 points", "compare_10000/platform",
-                            "compare_triangle/platform");
-        TheApi = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+        const Bench::Installed installed(TheApi, api);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("ClipPolyLine, 3 points / 64-long line", "clip_triangle/render_context",
+                         "line_64/render_context");
+        times.PrintRatio("ClipPolyLine, 1,000 random points / 64-long line", "clip_polyline_1000/render_context",
+                         "line_64/render_context");
+        times.PrintRatio("ClipPolyLine, 10,000 random points / 64-long line", "clip_polyline_10000/render_context",
+                         "line_64/render_context");
+        times.PrintRatio("ClipPolyLine, 1,000 random points / 3 points", "clip_polyline_1000/render_context",
+                         "clip_triangle/render_context");
+        times.PrintRatio("ClipPolyLine, 10,000 random points / 3 points", "clip_polyline_10000/render_context",
+                         "clip_triangle/render_context");
+        times.PrintRatio("ClipPolyLine, 1,000 random points inside the region (filled) / 64-long line",
+                         "clip_polyline_1000_inside/render_context", "line_64/render_context");
+        times.PrintRatio("containment test, 10,000 / 1,000 random points", "compare_10000/platform",
+                         "compare_1000/platform");
+        times.PrintRatio("containment test, 10,000 random points / 3 points", "compare_10000/platform",
+                         "compare_triangle/platform");
+    });
 }

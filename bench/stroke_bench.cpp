@@ -130,29 +130,18 @@ BENCHMARK(CairoPolyLine)->Name("polyline_100000/cairo")->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 3))
-        return 1;
-    if (CoInitializeEx(nullptr, COINIT_MULTITHREADED) < 0)
-        return 1;
-    {
+    return Bench::Main(argc, argv, 3, [](const Bench::RunAll& runAll) {
         const std::vector<D2DPoint2F> points = RandomPoints();
         Road lineRoad(LineSide, TriangleDashes(),
                       System::gcnew<System::array<float>>(std::initializer_list<float>{1.0f, 1.0f}));
         Road polyRoad(PolySide, System::gcnew<D2DStrokeStyleProperties>(), nullptr);
-        TheLineRoad = &lineRoad;
-        ThePolyRoad = &polyRoad;
-        ThePoints = &points;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("dashed triangle-capped line: 1,000,000 long / 64 long", "dashed_triangles/1000000",
-                            "dashed_triangles/64");
-        reporter.PrintRatio("DrawPolyLine of 100,000 points: render context / Cairo", "polyline_100000/render_context",
-                            "polyline_100000/cairo", 1.5);
-        TheLineRoad = nullptr;
-        ThePolyRoad = nullptr;
-        ThePoints = nullptr;
-    }
-    CoUninitialize();
-    benchmark::Shutdown();
-    return 0;
+        const Bench::Installed installedLine(TheLineRoad, lineRoad);
+        const Bench::Installed installedPoly(ThePolyRoad, polyRoad);
+        const Bench::Installed installedPoints(ThePoints, points);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("dashed triangle-capped line: 1,000,000 long / 64 long", "dashed_triangles/1000000",
+                         "dashed_triangles/64");
+        times.PrintRatio("DrawPolyLine of 100,000 points: render context / Cairo", "polyline_100000/render_context",
+                         "polyline_100000/cairo", 1.5);
+    });
 }
