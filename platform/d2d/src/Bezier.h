@@ -1,7 +1,7 @@
 // Cubic Bezier pieces, halved on the way to flat ones.
 #pragma once
 
-#include "stroke/Vector.h"
+#include "Plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,17 +10,15 @@
 namespace StandIn::D2D {
 
 struct Cubic {
-    Stroke::Point p0, p1, p2, p3;
+    Point p0, p1, p2, p3;
 };
 
 // De Casteljau's halves, at the middle parameter.
 inline std::pair<Cubic, Cubic> Halves(const Cubic& c)
 {
-    using Stroke::operator+;
-    using Stroke::operator*;
-    const Stroke::Point a = (c.p0 + c.p1) * 0.5, b = (c.p1 + c.p2) * 0.5, d = (c.p2 + c.p3) * 0.5;
-    const Stroke::Point ab = (a + b) * 0.5, bd = (b + d) * 0.5;
-    const Stroke::Point middle = (ab + bd) * 0.5;
+    const Point a = (c.p0 + c.p1) * 0.5, b = (c.p1 + c.p2) * 0.5, d = (c.p2 + c.p3) * 0.5;
+    const Point ab = (a + b) * 0.5, bd = (b + d) * 0.5;
+    const Point middle = (ab + bd) * 0.5;
     return {{c.p0, a, ab, middle}, {middle, bd, d, c.p3}};
 }
 
@@ -28,11 +26,10 @@ inline std::pair<Cubic, Cubic> Halves(const Cubic& c)
 // curve lies within that of it.
 inline double Straying(const Cubic& c)
 {
-    using Stroke::operator-;
-    const Stroke::Point chord = c.p3 - c.p0;
-    const double length = Stroke::Length(chord);
-    const auto away = [&](Stroke::Point p) {
-        return length > 0 ? std::abs(Stroke::Cross(chord, p - c.p0)) / length : Stroke::Length(p - c.p0);
+    const Point chord = c.p3 - c.p0;
+    const double length = Length(chord);
+    const auto away = [&](Point p) {
+        return length > 0 ? std::abs(Cross(chord, p - c.p0)) / length : Length(p - c.p0);
     };
     return std::max(away(c.p1), away(c.p2));
 }

@@ -41,7 +41,7 @@ void DrawnPath::Clear()
 
 void DrawnPath::AppendTo(cairo_t* cr) const
 {
-    const Stroke::Point* p = m_points.data();
+    const Point* p = m_points.data();
     for (const Step step : m_steps) {
         switch (step) {
         case Step::Move:

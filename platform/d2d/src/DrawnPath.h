@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Cairo.h"
-#include "stroke/StrokeOutline.h"
+#include "Plane.h"
 
 #include <cstddef>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     bool Empty() const noexcept { return m_steps.empty(); }
     const std::vector<Step>& Steps() const noexcept { return m_steps; }
     // One point for a move or a line, three for a curve, none for a close, in step order.
-    const std::vector<Stroke::Point>& Points() const noexcept { return m_points; }
+    const std::vector<Point>& Points() const noexcept { return m_points; }
 
     // Writes the path into cr's current path as it is, in cr's user space.
     void AppendTo(cairo_t* cr) const;
@@ -36,7 +36,7 @@ private:
     void Add(double x, double y);
 
     std::vector<Step> m_steps;
-    std::vector<Stroke::Point> m_points;
+    std::vector<Point> m_points;
     bool m_finite = true;
 };
 

@@ -10,7 +10,6 @@ namespace StandIn::D2D {
 
 namespace {
 
-using Stroke::Point;
 using Stroke::Rect;
 
 constexpr double BandMargin = 1 << 15; // device pixels around the target where Cairo is exact

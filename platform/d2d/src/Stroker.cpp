@@ -3,7 +3,7 @@
 #include "Bezier.h"
 #include "Cairo.h"
 #include "stroke/StrokeOutline.h"
-#include "stroke/Vector.h"
+#include "Plane.h"
 #include "stroke/Window.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void StrokeWithCairo(cairo_t* cr, const DrawnPath& path, const Shape& shape, con
 
 double PolygonLength(const Cubic& c)
 {
-    return Engine::Length(c.p1 - c.p0) + Engine::Length(c.p2 - c.p1) + Engine::Length(c.p3 - c.p2);
+    return Length(c.p1 - c.p0) + Length(c.p2 - c.p1) + Length(c.p3 - c.p2);
 }
 
 // The path's figures flattened in user space: curves within the device tolerance where the window
@@ -120,9 +120,9 @@ class Flattener {
 public:
     Flattener(const Engine::Window& window, bool keepLength) : m_window(window), m_keepLength(keepLength) {}
 
-    std::vector<Engine::Figure> operator()(const DrawnPath& path)
+    std::vector<Engine::FlatFigure> operator()(const DrawnPath& path)
     {
-        const Engine::Point* p = path.Points().data();
+        const Point* p = path.Points().data();
         for (const DrawnPath::Step step : path.Steps()) {
             switch (step) {
             case DrawnPath::Step::Move:
@@ -132,7 +132,7 @@ public:
                 Current().points.push_back(*p++);
                 break;
             case DrawnPath::Step::Curve: {
-                std::vector<Engine::Point>& points = Current().points;
+                std::vector<Point>& points = Current().points;
                 Curve(points, {points.back(), p[0], p[1], p[2]}, 0);
                 p += 3;
                 break;
@@ -154,7 +154,7 @@ private:
             m_figures.pop_back();
     }
 
-    void Begin(Engine::Point at)
+    void Begin(Point at)
     {
         DropBare();
         m_figures.push_back({{at}, false});
@@ -163,7 +163,7 @@ private:
     }
 
     // The figure being written; after a close, a new one from where the closed one began.
-    Engine::Figure& Current()
+    Engine::FlatFigure& Current()
     {
         if (m_closed)
             Begin(m_figures.back().points.front());
@@ -171,9 +171,9 @@ private:
         return m_figures.back();
     }
 
-    void Curve(std::vector<Engine::Point>& points, const Cubic& c, int depth) const
+    void Curve(std::vector<Point>& points, const Cubic& c, int depth) const
     {
-        const Engine::Point device[] = {m_window.toDevice(c.p0), m_window.toDevice(c.p1), m_window.toDevice(c.p2),
+        const Point device[] = {m_window.toDevice(c.p0), m_window.toDevice(c.p1), m_window.toDevice(c.p2),
                                         m_window.toDevice(c.p3)};
         const bool hidden = m_window.area.MissesAll(device, 4);
         const bool done = depth == MostHalvings ||
@@ -190,7 +190,7 @@ private:
 
     const Engine::Window& m_window;
     bool m_keepLength;
-    std::vector<Engine::Figure> m_figures;
+    std::vector<Engine::FlatFigure> m_figures;
     bool m_lined = false;
     bool m_closed = false;
 };
@@ -219,7 +219,7 @@ void StrokeWithEngine(cairo_t* cr, const DrawnPath& path, const StrokeRequest& r
                       double reach)
 {
     const Engine::Window window = band.Around(reach + ShownMargin);
-    const auto outline = Engine::Outline(Flattener(window, Dashed(request))(path), request.width,
+    const auto outline = Engine::StrokedArea(Flattener(window, Dashed(request))(path), request.width,
                                          EngineStyle(request), UserTolerance(cr), &window);
     DrawnPath polygons;
     for (const auto& polygon : outline) {

@@ -1,6 +1,6 @@
 #include "CentredArc.h"
 
-#include "../stroke/Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,6 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-using Stroke::operator+;
-using Stroke::operator-;
-using Stroke::operator*;
 
 constexpr double Pi = std::numbers::pi;
 constexpr double MaximumSteps = 4096; // per full turn, whatever the tolerance

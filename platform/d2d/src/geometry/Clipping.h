@@ -1,14 +1,11 @@
 // Boolean operations on polygons, through Clipper.
 #pragma once
 
-#include "../stroke/StrokeOutline.h"
+#include "../Plane.h"
 
 #include <vector>
 
 namespace StandIn::D2D::Geometry {
-
-using Point = Stroke::Point;
-using Polygon = std::vector<Point>;
 
 enum class FillMode { Alternate, Winding };             // D2D1_FILL_MODE order
 enum class CombineMode { Union, Intersect, Xor, Exclude }; // D2D1_COMBINE_MODE order

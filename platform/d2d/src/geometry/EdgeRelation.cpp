@@ -2,7 +2,7 @@
 
 #include "Orientation.h"
 
-#include "../stroke/Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +14,6 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-using Stroke::operator+;
-using Stroke::operator-;
-using Stroke::operator*;
 
 // Edges kept to take samples beside, on each side of the rectangle's outline.
 constexpr std::size_t SampledEdges = 4;

@@ -6,8 +6,6 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-
 // Each segment's share of the integral of (x dy - y dx) / 2.
 double CubicShare(Point p0, Point p1, Point p2, Point p3)
 {

@@ -2,7 +2,7 @@
 
 #include "CentredArc.h"
 
-#include "../stroke/Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,6 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-using Stroke::operator+;
-using Stroke::operator-;
-using Stroke::operator*;
 
 constexpr double MaximumSteps = 4096; // per curve, whatever the tolerance
 
@@ -26,7 +23,7 @@ int Steps(double secondDifference, double factor, double tolerance)
 
 void AppendQuadratic(std::vector<Point>& points, Point p0, const Quadratic& q, double tolerance)
 {
-    const int steps = Steps(Stroke::Length(p0 - q.control * 2 + q.to), 2, tolerance);
+    const int steps = Steps(Length(p0 - q.control * 2 + q.to), 2, tolerance);
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, s = 1 - t;
         points.push_back(i == steps ? q.to : p0 * (s * s) + q.control * (2 * s * t) + q.to * (t * t));
@@ -35,7 +32,7 @@ void AppendQuadratic(std::vector<Point>& points, Point p0, const Quadratic& q, d
 
 void AppendCubic(std::vector<Point>& points, Point p0, const Cubic& c, double tolerance)
 {
-    const double bend = std::max(Stroke::Length(p0 - c.first * 2 + c.second), Stroke::Length(c.first - c.second * 2 + c.to));
+    const double bend = std::max(Length(p0 - c.first * 2 + c.second), Length(c.first - c.second * 2 + c.to));
     const int steps = Steps(bend, 6, tolerance);
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, s = 1 - t;
@@ -78,9 +75,9 @@ void AppendFlattened(std::vector<Point>& points, Point from, const Curve& curve,
     std::visit(Visitor{points, from, UsableTolerance(tolerance)}, curve);
 }
 
-std::vector<Stroke::Figure> FlattenedFigures(const Path& path, double tolerance)
+std::vector<Stroke::FlatFigure> FlattenedFigures(const Path& path, double tolerance)
 {
-    std::vector<Stroke::Figure> figures;
+    std::vector<Stroke::FlatFigure> figures;
     figures.reserve(path.figures.size());
     for (const Figure& figure : path.figures)
         figures.push_back({FigurePoints(figure, tolerance), figure.closed});
@@ -97,9 +94,9 @@ std::vector<Polygon> FilledPolygons(const Path& path, double tolerance)
     return polygons;
 }
 
-std::vector<Stroke::Figure> StrokedFigures(const Path& path, double tolerance)
+std::vector<Stroke::FlatFigure> StrokedFigures(const Path& path, double tolerance)
 {
-    std::vector<Stroke::Figure> figures;
+    std::vector<Stroke::FlatFigure> figures;
     for (const Figure& figure : path.figures) {
         for (const Figure& piece : StrokedPieces(figure))
             figures.push_back({FigurePoints(piece, tolerance), piece.closed});

@@ -1,6 +1,7 @@
 // Figures as polylines within a tolerance.
 #pragma once
 
+#include "../stroke/StrokeOutline.h"
 #include "Path.h"
 
 #include <vector>
@@ -16,10 +17,10 @@ double UsableTolerance(double tolerance);
 void AppendFlattened(std::vector<Point>& points, Point from, const Curve& curve, double tolerance);
 
 // Every figure as a polyline, each starting with its start point.
-std::vector<Stroke::Figure> FlattenedFigures(const Path& path, double tolerance);
+std::vector<Stroke::FlatFigure> FlattenedFigures(const Path& path, double tolerance);
 // The filled figures as polygons (open ones close for filling).
 std::vector<Polygon> FilledPolygons(const Path& path, double tolerance);
 // The stroked parts of every figure: a figure with unstroked segments falls apart into open pieces.
-std::vector<Stroke::Figure> StrokedFigures(const Path& path, double tolerance);
+std::vector<Stroke::FlatFigure> StrokedFigures(const Path& path, double tolerance);
 
 } // namespace StandIn::D2D::Geometry

@@ -1,7 +1,7 @@
 // An affine transform in Direct2D's row-vector layout: x' = x m11 + y m21 + dx, y' = x m12 + y m22 + dy.
 #pragma once
 
-#include "Clipping.h"
+#include "../Plane.h"
 
 namespace StandIn::D2D::Geometry {
 

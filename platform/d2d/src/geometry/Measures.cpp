@@ -4,7 +4,7 @@
 #include "Orientation.h"
 
 #include "../stroke/MeasuredPolyline.h"
-#include "../stroke/Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +13,13 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-using Stroke::operator-;
 
 double DistanceToSegment(Point p, Point a, Point b)
 {
     const Point ab = b - a;
-    const double span = Stroke::Dot(ab, ab);
-    const double t = span > 0 ? std::clamp(Stroke::Dot(p - a, ab) / span, 0.0, 1.0) : 0.0;
-    return Stroke::Length(p - Point{a.x + ab.x * t, a.y + ab.y * t});
+    const double span = Dot(ab, ab);
+    const double t = span > 0 ? std::clamp(Dot(p - a, ab) / span, 0.0, 1.0) : 0.0;
+    return Length(p - Point{a.x + ab.x * t, a.y + ab.y * t});
 }
 
 bool NearEdge(const std::vector<Polygon>& polygons, Point p, double slack)
@@ -56,7 +55,7 @@ double Area(const Path& path, double tolerance)
 double Length(const Path& path, double tolerance)
 {
     double length = 0;
-    for (const Stroke::Figure& figure : FlattenedFigures(path, tolerance)) {
+    for (const Stroke::FlatFigure& figure : FlattenedFigures(path, tolerance)) {
         const std::vector<Point> points = Distinct(figure.points);
         if (points.size() > 1)
             length += Stroke::MeasuredPolyline(points, figure.closed).Length();
@@ -66,12 +65,12 @@ double Length(const Path& path, double tolerance)
 
 bool PointAtLength(const Path& path, double distance, double tolerance, PointAndTangent& result)
 {
-    const std::vector<Stroke::Figure> figures = FlattenedFigures(path, tolerance);
+    const std::vector<Stroke::FlatFigure> figures = FlattenedFigures(path, tolerance);
     if (figures.empty())
         return false;
     result = {figures.front().points.front(), {1, 0}};
     double remaining = std::max(distance, 0.0);
-    for (const Stroke::Figure& figure : figures) {
+    for (const Stroke::FlatFigure& figure : figures) {
         const std::vector<Point> points = Distinct(figure.points);
         if (points.size() < 2)
             continue;
@@ -94,7 +93,7 @@ bool FillContains(const Path& path, Point point, double tolerance)
 std::vector<Polygon> StrokePolygons(const Path& path, double width, const Stroke::Style& style, double tolerance)
 {
     const double usable = UsableTolerance(tolerance);
-    return Stroke::Outline(StrokedFigures(path, usable), width, style, usable);
+    return Stroke::StrokedArea(StrokedFigures(path, usable), width, style, usable);
 }
 
 bool StrokeContains(const Path& path, Point point, double width, const Stroke::Style& style, double tolerance)

@@ -1,6 +1,6 @@
 #include "MeasuredPolyline.h"
 
-#include "Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ MeasuredPolyline::MeasuredPolyline(std::vector<Point> points, bool closed) : m_p
     m_distances.reserve(m_points.size());
     m_distances.push_back(0);
     for (size_t i = 1; i < m_points.size(); ++i)
-        m_distances.push_back(m_distances.back() + Stroke::Length(m_points[i] - m_points[i - 1]));
+        m_distances.push_back(m_distances.back() + D2D::Length(m_points[i] - m_points[i - 1]));
 }
 
 size_t MeasuredPolyline::SegmentAt(double distance) const

@@ -1,6 +1,6 @@
 #include "Pieces.h"
 
-#include "Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,6 @@
 
 namespace StandIn::D2D::Stroke {
 
-using Polygon = std::vector<Point>;
-
 class Pieces {
 public:
     Pieces(double width, Join join, double miterLimit, double tolerance);

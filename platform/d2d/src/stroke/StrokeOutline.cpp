@@ -4,7 +4,7 @@
 #include "MeasuredPolyline.h"
 #include "Pieces.h"
 #include "Run.h"
-#include "Vector.h"
+#include "../Plane.h"
 #include "VisibleStretches.h"
 
 #include <cmath>
@@ -136,7 +136,7 @@ void StrokeStretches(Pieces& pieces, Pieces& fine, std::vector<Stretch> stretche
         StrokeDashedStretches(pieces, stretches, closed, style, pattern);
 }
 
-void StrokeFigure(Pieces& pieces, Pieces& fine, const Figure& figure, const Style& style, const DashPattern& pattern,
+void StrokeFigure(Pieces& pieces, Pieces& fine, const FlatFigure& figure, const Style& style, const DashPattern& pattern,
                   double tolerance, const Window* window)
 {
     std::vector<Point> points = Distinct(figure.points, figure.closed);
@@ -168,8 +168,8 @@ void StrokeFigure(Pieces& pieces, Pieces& fine, const Figure& figure, const Styl
 
 } // namespace
 
-std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style,
-                                        double tolerance, const Window* window)
+std::vector<Polygon> StrokedArea(const std::vector<FlatFigure>& figures, double width, const Style& style,
+                                 double tolerance, const Window* window)
 {
     if (!(width > 0) || !std::isfinite(width))
         return {};
@@ -177,7 +177,7 @@ std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, doub
     const DashPattern pattern(style);
     // Dashes too fine to lay out are drawn solid, as wide as keeps the pattern's coverage.
     Pieces fine(pattern.Solid() ? width : width * pattern.OnFraction(), style.join, style.miterLimit, tolerance);
-    for (const Figure& figure : figures)
+    for (const FlatFigure& figure : figures)
         StrokeFigure(pieces, fine, figure, style, pattern, tolerance, window);
     std::vector<std::vector<Point>> outline = pieces.Take();
     for (std::vector<Point>& polygon : fine.Take())

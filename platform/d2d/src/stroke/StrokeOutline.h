@@ -1,16 +1,14 @@
 // The outline of a stroke, as Direct2D strokes a flattened path.
 #pragma once
 
+#include "../Plane.h"
+
 #include <vector>
 
 namespace StandIn::D2D::Stroke {
 
-struct Point {
-    double x, y;
-};
-
-// A flattened figure.
-struct Figure {
+// A flattened figure: the points its segments join, and whether its end joins its start.
+struct FlatFigure {
     std::vector<Point> points;
     bool closed;
 };
@@ -31,7 +29,7 @@ struct Window;
 // Closed convex polygons, all wound counter-clockwise (positive shoelace area), whose nonzero-winding
 // union is the stroked area; round parts flattened within `tolerance`. With a window, only what lies
 // in it is stroked: the caller makes it wide enough that nothing outside can reach the part it shows.
-std::vector<std::vector<Point>> Outline(const std::vector<Figure>& figures, double width, const Style& style,
-                                        double tolerance, const Window* window = nullptr);
+std::vector<Polygon> StrokedArea(const std::vector<FlatFigure>& figures, double width, const Style& style,
+                                 double tolerance, const Window* window = nullptr);
 
 } // namespace StandIn::D2D::Stroke

@@ -1,6 +1,6 @@
 #include "VisibleStretches.h"
 
-#include "Vector.h"
+#include "../Plane.h"
 
 #include <algorithm>
 

@@ -25,6 +25,8 @@ inline void PrintTo(Relation relation, std::ostream* os)
 namespace GeometryTest {
 
 using namespace StandIn::D2D::Geometry;
+using StandIn::D2D::Point;
+using StandIn::D2D::Polygon;
 
 constexpr double Pi = std::numbers::pi;
 

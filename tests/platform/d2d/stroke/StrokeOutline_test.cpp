@@ -11,6 +11,8 @@
 namespace {
 
 using namespace StandIn::D2D::Stroke;
+using StandIn::D2D::Point;
+using StandIn::D2D::Polygon;
 using StandIn::D2D::Geometry::FillMode;
 
 constexpr double Pi = std::numbers::pi;
@@ -40,9 +42,9 @@ Style Dashed(std::vector<double> dashes, double offset, Cap start, Cap end, Cap 
 }
 
 // The area of the outline's nonzero union and its bounds; every piece must be finite and wound one way.
-Stroked Stroke(const std::vector<Figure>& figures, const Style& style)
+Stroked Stroke(const std::vector<FlatFigure>& figures, const Style& style)
 {
-    const auto polygons = Outline(figures, Width, style, FineTolerance);
+    const auto polygons = StrokedArea(figures, Width, style, FineTolerance);
     Box bounds;
     for (const auto& polygon : polygons) {
         EXPECT_GT(StandIn::D2D::Geometry::SignedArea(polygon), 0);
@@ -55,7 +57,7 @@ Stroked Stroke(const std::vector<Figure>& figures, const Style& style)
     return {StandIn::D2D::Geometry::SignedArea(StandIn::D2D::Geometry::Simplified(polygons, FillMode::Winding)), bounds};
 }
 
-const Figure Horizontal100{{{0, 0}, {100, 0}}, false};
+const FlatFigure Horizontal100{{{0, 0}, {100, 0}}, false};
 
 TEST(StrokeOutline, CapsAddTheirAreaAtTheirEnds)
 {
@@ -85,10 +87,10 @@ TEST(StrokeOutline, CapsAddTheirAreaAtTheirEnds)
 TEST(StrokeOutline, RepeatedPointsAndStrayValuesAreSkipped)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Figure figure{{{0, 0}, {0, 0}, {50, 0}, {nan, 3}, {50, 0}, {100, 0}, {100, 0}}, false};
+    const FlatFigure figure{{{0, 0}, {0, 0}, {50, 0}, {nan, 3}, {50, 0}, {100, 0}, {100, 0}}, false};
     EXPECT_NEAR(Stroke({figure}, Solid(Cap::Square, Cap::Round)).area, 1050 + 12.5 * Pi, AreaTolerance);
-    EXPECT_TRUE(Outline({figure}, 0, Solid(Cap::Square, Cap::Square), 0.25).empty());
-    EXPECT_TRUE(Outline({figure}, nan, Solid(Cap::Square, Cap::Square), 0.25).empty());
+    EXPECT_TRUE(StrokedArea({figure}, 0, Solid(Cap::Square, Cap::Square), 0.25).empty());
+    EXPECT_TRUE(StrokedArea({figure}, nan, Solid(Cap::Square, Cap::Square), 0.25).empty());
 }
 
 // The join's area beyond the bevel, for a turn whose outer normals lie 2a apart.
@@ -101,7 +103,7 @@ double ClippedBeyondBevel(double a, double limit)
     return MiterBeyondBevel(a) * (1 - cut * cut);
 }
 
-Figure Turning(double degrees)
+FlatFigure Turning(double degrees)
 {
     const double turn = degrees * Pi / 180;
     return {{{0, 0}, {100, 0}, {100 + 100 * std::cos(turn), 100 * std::sin(turn)}}, false};
@@ -130,7 +132,7 @@ TEST(StrokeOutline, JoinsCoverTheirAnalyticAreaBeyondTheBevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "turn " << c.turn << ", join " << static_cast<int>(c.join) << ", limit "
                                         << c.limit);
-        const Figure figure = Turning(c.turn);
+        const FlatFigure figure = Turning(c.turn);
         const double bevel = Stroke({figure}, Solid(Cap::Flat, Cap::Flat, Join::Bevel)).area;
         const double joined = Stroke({figure}, Solid(Cap::Flat, Cap::Flat, c.join, c.limit)).area;
         EXPECT_NEAR(joined - bevel, c.beyondBevel, AreaTolerance);
@@ -150,17 +152,17 @@ TEST(StrokeOutline, AClippedMiterIsCutAtTheLimitFromTheJoinPoint)
 
 TEST(StrokeOutline, ClosedFiguresJoinAcrossTheirStartAndHaveNoCaps)
 {
-    const Figure square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true};
+    const FlatFigure square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true};
     EXPECT_NEAR(Stroke({square}, Solid(Cap::Square, Cap::Round)).area, 110 * 110 - 90 * 90, AreaTolerance);
     EXPECT_NEAR(Stroke({square}, Solid(Cap::Round, Cap::Round, Join::Bevel)).area, 4000 - 4 * 12.5, AreaTolerance);
-    Figure repeatedClose = square;
+    FlatFigure repeatedClose = square;
     repeatedClose.points.push_back({0, 0});
     EXPECT_NEAR(Stroke({repeatedClose}, Solid(Cap::Flat, Cap::Flat)).area, 4000, AreaTolerance);
 }
 
 TEST(StrokeOutline, DashesCoverTheirFractionFromTheOffset)
 {
-    const Figure line110{{{0, 0}, {110, 0}}, false};
+    const FlatFigure line110{{{0, 0}, {110, 0}}, false};
     struct Case {
         std::vector<double> dashes;
         double offset;
@@ -188,7 +190,7 @@ TEST(StrokeOutline, DashesTooFineToLayOutKeepTheirCoverage)
 {
     struct Case {
         const char* name;
-        Figure figure;
+        FlatFigure figure;
         std::vector<double> dashes;
         double length;
     } const cases[] = {
@@ -199,7 +201,7 @@ TEST(StrokeOutline, DashesTooFineToLayOutKeepTheirCoverage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double on = c.dashes[0] / (c.dashes[0] + c.dashes[1]);
-        const auto polygons = Outline({c.figure}, Width, Dashed(c.dashes, 0, Cap::Flat, Cap::Flat, Cap::Flat), FineTolerance);
+        const auto polygons = StrokedArea({c.figure}, Width, Dashed(c.dashes, 0, Cap::Flat, Cap::Flat, Cap::Flat), FineTolerance);
         const double area = StandIn::D2D::Geometry::SignedArea(StandIn::D2D::Geometry::Simplified(polygons, FillMode::Winding));
         EXPECT_NEAR(area / (c.length * Width), on, 1e-6);
     }
@@ -213,7 +215,7 @@ TEST(StrokeOutline, OnlyInnerDashEndsTakeTheDashCap)
     EXPECT_NEAR(gapAtEnd.bounds.left, -5, 1e-9);
     EXPECT_NEAR(gapAtEnd.bounds.right, 75, 1e-9);
 
-    const Figure line70{{{0, 0}, {70, 0}}, false};
+    const FlatFigure line70{{{0, 0}, {70, 0}}, false};
     const Stroked dashAtEnd = Stroke({line70}, Dashed({20, 30}, 0, Cap::Square, Cap::Round, Cap::Triangle));
     EXPECT_NEAR(dashAtEnd.area, 400 + 50 + 2 * 25 + 12.5 * Pi, AreaTolerance);
     EXPECT_NEAR(dashAtEnd.bounds.right, 75, FineTolerance);
@@ -221,7 +223,7 @@ TEST(StrokeOutline, OnlyInnerDashEndsTakeTheDashCap)
 
 TEST(StrokeOutline, DashesRunOnThroughJoinsAndTheClosingPoint)
 {
-    const Figure square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true};
+    const FlatFigure square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true};
     // Each dash covers 25 on either side of a corner, the one at the start across the closing point;
     // each, mitered there, covers 2 * 25 * 10 + 25.
     EXPECT_NEAR(Stroke({square}, Dashed({50, 50}, 25, Cap::Round, Cap::Round, Cap::Flat)).area, 4 * 525 - 4 * 25,
@@ -240,7 +242,7 @@ TEST(StrokeOutline, ZeroLengthDashesShowTheirDashCap)
 
     // One square dot at 50 along a diagonal, turned with it.
     const double s = 100 / std::sqrt(2.0);
-    const Figure diagonal{{{0, 0}, {s, s}}, false};
+    const FlatFigure diagonal{{{0, 0}, {s, s}}, false};
     const Stroked dot = Stroke({diagonal}, Dashed({0, 1000}, -50, Cap::Flat, Cap::Flat, Cap::Square));
     EXPECT_NEAR(dot.area, 100, AreaTolerance);
     EXPECT_NEAR(dot.bounds.left, 50 / std::sqrt(2.0) - Half * std::sqrt(2.0), 1e-9);
@@ -274,7 +276,7 @@ TEST(StrokeOutline, AFigureOfZeroLengthShowsItsCapsAlongX)
 TEST(StrokeOutline, RoundPartsStayWithinTheTolerance)
 {
     // A round dot is two half circles, each an arc closed by its diameter.
-    const auto halves = Outline({{{{0, 0}}, false}}, Width, Solid(Cap::Round, Cap::Round), 0.25);
+    const auto halves = StrokedArea({{{{0, 0}}, false}}, Width, Solid(Cap::Round, Cap::Round), 0.25);
     ASSERT_EQ(halves.size(), 2u);
     for (const auto& half : halves) {
         EXPECT_GT(half.size(), 3u);

@@ -13,6 +13,8 @@
 namespace {
 
 using namespace StandIn::D2D::Stroke;
+using StandIn::D2D::Point;
+using StandIn::D2D::Polygon;
 
 constexpr Affine Identity{1, 0, 0, 1, 0, 0};
 constexpr Rect Target{0, 0, 64, 64};
@@ -91,8 +93,8 @@ TEST(WindowedStrokes, LayOutOnlyTheDashesTheWindowShowsInTheirPhase)
 {
     // Dashes of 1 on, 1 off along two million units, the figure starting half a unit before a period:
     // the dashes run from 2k - 0.5 to 2k + 0.5.
-    const Figure line{{{-1e6 - 0.5, 32}, {1e6, 32}}, false};
-    const Polygons outline = Outline({line}, 1, Dashes({1, 1}, 0), 0.01, &Around);
+    const FlatFigure line{{{-1e6 - 0.5, 32}, {1e6, 32}}, false};
+    const Polygons outline = StrokedArea({line}, 1, Dashes({1, 1}, 0), 0.01, &Around);
     ASSERT_FALSE(outline.empty());
     EXPECT_LE(outline.size(), 95u); // the 184 units of the window, one dash every 2
     for (const auto& polygon : outline) {
@@ -111,8 +113,8 @@ TEST(WindowedStrokes, LayOutOnlyTheDashesTheWindowShowsInTheirPhase)
 // figure, x lies 1531.5 + x from the start, so the dashes of 1 on, 1 off run from 2k + 0.5 to 2k + 1.5.
 TEST(WindowedStrokes, KeepThePhaseThatTheSegmentsCutAwaySet)
 {
-    const Figure bent{{{-1000.5, -499}, {-1000.5, 32}, {1e6, 32}}, false};
-    const Polygons outline = Outline({bent}, 1, Dashes({1, 1}, 0), 0.01, &Around);
+    const FlatFigure bent{{{-1000.5, -499}, {-1000.5, 32}, {1e6, 32}}, false};
+    const Polygons outline = StrokedArea({bent}, 1, Dashes({1, 1}, 0), 0.01, &Around);
     for (const double x : {0.75, 1.25, 2.75, 60.75})
         EXPECT_TRUE(Covered(outline, {x, 32})) << x;
     for (const double x : {0.25, 1.75, 2.25, 60.25})
@@ -121,18 +123,18 @@ TEST(WindowedStrokes, KeepThePhaseThatTheSegmentsCutAwaySet)
 
 TEST(WindowedStrokes, ShowNothingOfAFigureOutsideTheWindow)
 {
-    const Figure far{{{-1e30, -200}, {1e30, -200}}, false};
-    EXPECT_TRUE(Outline({far}, 10, Dashes({}, 0), 0.01, &Around).empty());
-    const Figure dot{{{500, 500}}, false};
+    const FlatFigure far{{{-1e30, -200}, {1e30, -200}}, false};
+    EXPECT_TRUE(StrokedArea({far}, 10, Dashes({}, 0), 0.01, &Around).empty());
+    const FlatFigure dot{{{500, 500}}, false};
     const Style round{Cap::Round, Cap::Round, Cap::Flat, Join::Miter, 10, {}, 0};
-    EXPECT_TRUE(Outline({dot}, 10, round, 0.01, &Around).empty());
+    EXPECT_TRUE(StrokedArea({dot}, 10, round, 0.01, &Around).empty());
 }
 
 // A rectangle from the target to a million units away, 10 wide: its start, the corner (0, 0), lies in
 // the window, so the stretch that comes back to it and the one that leaves it meet in a miter.
 TEST(WindowedStrokes, JoinAClosedFigureAcrossItsStartWhereTheWindowCutsIt)
 {
-    const Figure rectangle{{{0, 0}, {1e6, 0}, {1e6, 64}, {0, 64}}, true};
+    const FlatFigure rectangle{{{0, 0}, {1e6, 0}, {1e6, 64}, {0, 64}}, true};
     const Point miterCorner{-4.9, -4.9};
     struct Case {
         const char* name;
@@ -145,12 +147,12 @@ TEST(WindowedStrokes, JoinAClosedFigureAcrossItsStartWhereTheWindowCutsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Polygons outline = Outline({rectangle}, 10, c.style, 0.01, &Around);
+        const Polygons outline = StrokedArea({rectangle}, 10, c.style, 0.01, &Around);
         EXPECT_TRUE(Covered(outline, miterCorner));
         EXPECT_TRUE(Covered(outline, {2, 62}));
     }
     // From 6 into the pattern the start falls in a gap: no join, and the dashes leave it flat.
-    const Polygons gapped = Outline({rectangle}, 10, Dashes({6, 2}, 6), 0.01, &Around);
+    const Polygons gapped = StrokedArea({rectangle}, 10, Dashes({6, 2}, 6), 0.01, &Around);
     EXPECT_FALSE(Covered(gapped, miterCorner));
     EXPECT_TRUE(Covered(gapped, {3, 0}));
     EXPECT_FALSE(Covered(gapped, {1, -1}));
