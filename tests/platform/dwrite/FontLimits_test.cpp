@@ -1,8 +1,9 @@
-// The largest font size and tab stop the engine renders.
+// The largest font size and tab stop the engine renders, and sizes past FreeType's under a transform.
 #include "TextTest.h"
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -163,3 +164,58 @@ TEST_F(TabStops, AreTakenAsFarAsTheDefaultAtTheLargestSize)
         }
     }
 }
+
+namespace {
+
+struct TransformCase {
+    const char* name;
+    FLOAT size;
+    double scale;
+    double degrees;
+    bool antialiased;
+};
+
+// Sizes the format renders, drawn under transforms that take cairo past FreeType's pixels per em
+// (and one that does not).
+const TransformCase transformCases[] = {
+    {"Doubled", 40000, 2, 0, true},
+    {"DoubledAliased", 40000, 2, 0, false},
+    {"RotatedAndEnlarged", 65535, 1.5, 30, true},
+    {"Halved", 65535, 0.5, 0, true},
+};
+
+void PrintTo(const TransformCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string TransformName(const testing::TestParamInfo<TransformCase>& info)
+{
+    return info.param.name;
+}
+
+class TransformedSizes : public Fixture, public testing::WithParamInterface<TransformCase> {};
+
+} // namespace
+
+// The block's cell, centred on the canvas through the transform, covers the canvas.
+TEST_P(TransformedSizes, StillDrawInk)
+{
+    const TransformCase& c = GetParam();
+    const Ref<IDWriteTextLayout> layout = Layout(std::wstring{fullBlock}, Format(c.size).get(),
+                                                 std::numeric_limits<FLOAT>::infinity(),
+                                                 std::numeric_limits<FLOAT>::infinity());
+    cairo_matrix_t transform;
+    cairo_matrix_init_rotate(&transform, c.degrees * M_PI / 180);
+    cairo_matrix_scale(&transform, c.scale, c.scale);
+    cairo_matrix_t inverse = transform;
+    ASSERT_EQ(cairo_matrix_invert(&inverse), CAIRO_STATUS_SUCCESS);
+    double x = side / 2.0;
+    double y = side / 2.0;
+    cairo_matrix_transform_point(&inverse, &x, &y);
+    x -= font().Advance(fullBlockUtf8, c.size) / 2;
+    y -= font().LineHeight(c.size) / 2;
+    EXPECT_EQ(OpaquePixels(layout.get(), x, y, transform, c.antialiased), std::size_t{side * side});
+}
+
+INSTANTIATE_TEST_SUITE_P(PastFreeType, TransformedSizes, testing::ValuesIn(transformCases), TransformName);
