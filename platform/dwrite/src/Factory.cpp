@@ -2,6 +2,7 @@
 
 #include "TextFormat.h"
 
+#include <standin/DWriteDiagnostics.h>
 #include <standin/MethodGuard.h>
 #include <standin/Reference.h>
 
@@ -44,6 +45,27 @@ std::shared_ptr<FontEngine> Factory::Engine()
     if (!m_engine)
         m_engine = FontEngine::Create();
     return m_engine;
+}
+
+CacheSizes Factory::Cached()
+{
+    std::shared_ptr<FontEngine> engine;
+    {
+        const std::lock_guard lock(m_lock);
+        engine = m_engine;
+    }
+    return engine ? engine->Cached() : CacheSizes{};
+}
+
+bool CountCachedFonts(IDWriteFactory* factory, std::size_t* fonts, std::size_t* contexts)
+{
+    auto* ours = dynamic_cast<Factory*>(factory);
+    if (ours == nullptr)
+        return false;
+    const CacheSizes sizes = ours->Cached();
+    *fonts = sizes.fonts;
+    *contexts = sizes.contexts;
+    return true;
 }
 
 Reference<FontCollection> Factory::SystemCollection()

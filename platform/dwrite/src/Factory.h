@@ -26,6 +26,10 @@ namespace StandIn::DWrite {
 // - Each factory has its own Pango font map, made when text is first formatted; every object it
 //   makes takes the factory's lock around Pango, so isolated factories on different threads work in
 //   parallel and the users of the shared factory take turns.
+// - Sizes run up to 65,535.49 DIP, the largest FreeType renders (65,535 pixels per em); a larger one
+//   is refused with E_INVALIDARG, and so is an incremental tab stop past the default one at that size.
+// - The fonts measured and the locale contexts made are kept for reuse, the last 32 and 8 used; after
+//   1,000 new ones text is laid out with a new Pango font map, since Pango's keeps what it matched.
 // - A layout is shaped once, on its first measure or draw, and again only after a setting changes.
 // - Vertical reading directions are not modelled (layout queries answer E_NOTIMPL); reading and flow
 //   directions that are not perpendicular answer DWRITE_E_FLOWDIRECTIONCONFLICTS.
@@ -79,6 +83,8 @@ public:
                                    IDWriteGlyphRunAnalysis** glyphRunAnalysis) override;
 
     DWRITE_FACTORY_TYPE type() const noexcept { return m_type; }
+    // What the font map keeps for reuse; nothing before text is first formatted.
+    CacheSizes Cached();
 
 private:
     // The installed fonts, read when first asked for; the same collection every time after.

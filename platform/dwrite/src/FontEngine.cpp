@@ -30,6 +30,14 @@ double DesignMetric(hb_font_t* font, hb_ot_metrics_tag_t tag)
     return value;
 }
 
+GObjectOwner<PangoFontMap> NewFontMap()
+{
+    GObjectOwner<PangoFontMap> map(pango_cairo_font_map_new());
+    if (!map)
+        throw std::bad_alloc();
+    return map;
+}
+
 FontMetrics ReadMetrics(PangoFont* font)
 {
     hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
@@ -56,11 +64,7 @@ std::shared_ptr<FontEngine> FontEngine::Create()
     return std::shared_ptr<FontEngine>(new FontEngine());
 }
 
-FontEngine::FontEngine() : m_fontMap(pango_cairo_font_map_new())
-{
-    if (!m_fontMap)
-        throw std::bad_alloc();
-}
+FontEngine::FontEngine() : m_fontMap(NewFontMap()) {}
 
 FontEngine::~FontEngine()
 {
@@ -70,27 +74,43 @@ FontEngine::~FontEngine()
     m_fontMap.reset();
 }
 
+void FontEngine::RenewFontMap()
+{
+    m_contexts.clear();
+    m_metrics.clear();
+    m_fontMap = NewFontMap();
+    m_madeSinceRenewal = 0;
+}
+
 GObjectOwner<PangoContext> FontEngine::Context(PangoDirection direction, const std::string& language)
 {
-    GObjectOwner<PangoContext>& context = m_contexts[{direction, language}];
-    if (!context) {
-        context.reset(pango_font_map_create_context(m_fontMap.get()));
-        SetMeasuringOptions(context.get());
-        pango_context_set_base_dir(context.get(), direction);
+    if (m_madeSinceRenewal >= renewalAfter)
+        RenewFontMap();
+    const GObjectOwner<PangoContext>& context = m_contexts.Find({direction, language}, [&] {
+        ++m_madeSinceRenewal;
+        GObjectOwner<PangoContext> made(pango_font_map_create_context(m_fontMap.get()));
+        SetMeasuringOptions(made.get());
+        pango_context_set_base_dir(made.get(), direction);
         if (!language.empty())
-            pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
-    }
+            pango_context_set_language(made.get(), pango_language_from_string(language.c_str()));
+        return made;
+    });
     return GObjectOwner<PangoContext>(static_cast<PangoContext*>(g_object_ref(context.get())));
 }
 
-const FontMetrics& FontEngine::MetricsOf(PangoFont* font)
+FontMetrics FontEngine::MetricsOf(PangoFont* font)
 {
-    const auto found = m_metrics.find(font);
-    if (found != m_metrics.end())
-        return found->second.metrics;
-    g_object_ref(font);
-    CachedMetrics entry{GObjectOwner<PangoFont>(font), ReadMetrics(font)};
-    return m_metrics.emplace(font, std::move(entry)).first->second.metrics;
+    const auto read = [&] {
+        ++m_madeSinceRenewal;
+        return CachedMetrics{GObjectOwner<PangoFont>(static_cast<PangoFont*>(g_object_ref(font))), ReadMetrics(font)};
+    };
+    return m_metrics.Find(font, read).metrics;
+}
+
+CacheSizes FontEngine::Cached()
+{
+    const auto lock = Lock();
+    return CacheSizes{m_metrics.size(), m_contexts.size()};
 }
 
 } // namespace StandIn::DWrite

@@ -82,7 +82,7 @@ HRESULT FormatMethods<Base>::SetFlowDirection(DWRITE_FLOW_DIRECTION flowDirectio
 template <class Base>
 HRESULT FormatMethods<Base>::SetIncrementalTabStop(FLOAT incrementalTabStop)
 {
-    return Update("IDWriteTextFormat::SetIncrementalTabStop", std::isfinite(incrementalTabStop) && incrementalTabStop > 0,
+    return Update("IDWriteTextFormat::SetIncrementalTabStop", ValidTabStop(incrementalTabStop),
                   [&](FormatState& state) { state.incrementalTabStop = incrementalTabStop; });
 }
 

@@ -22,7 +22,12 @@ bool ValidStretch(DWRITE_FONT_STRETCH stretch)
 
 bool ValidSize(FLOAT size)
 {
-    return std::isfinite(size) && size > 0;
+    return size > 0 && size <= maximumFontSize; // false for NaN and infinity too
+}
+
+bool ValidTabStop(FLOAT tabStop)
+{
+    return tabStop > 0 && tabStop <= maximumTabStop;
 }
 
 bool ValidExtent(FLOAT extent)
@@ -47,7 +52,7 @@ bool ValidFormat(const FormatState& state)
            Within(state.flowDirection, DWRITE_FLOW_DIRECTION_RIGHT_TO_LEFT) &&
            Within(state.trimming.granularity, DWRITE_TRIMMING_GRANULARITY_WORD) &&
            Within(state.lineSpacingMethod, DWRITE_LINE_SPACING_METHOD_PROPORTIONAL) &&
-           std::isfinite(state.incrementalTabStop) && state.incrementalTabStop > 0;
+           ValidTabStop(state.incrementalTabStop);
 }
 
 namespace {

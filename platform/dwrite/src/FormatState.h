@@ -30,14 +30,25 @@ struct FormatState {
     FLOAT baseline = 0;
 };
 
+// The largest size FreeType renders. It holds pixels per em in 16 bits and rounds the size, which
+// reaches it in Pango's 1/1024 pixel and then cairo's 1/64, to the nearest pixel: the next float up,
+// 65,535.4921875, is already 65,536 pixels per em. A size above is refused rather than drawn as nothing.
+inline constexpr FLOAT maximumFontSize = 65535.48828125F;
+
+// The largest incremental tab stop: the default one at the largest size. Pango holds a line's
+// positions in 1/1024 pixel in an int, 2,097,152 pixels at most; a stop this far leaves the line room
+// for its text past it.
+inline constexpr FLOAT maximumTabStop = 4 * maximumFontSize;
+
 // The checks of the font part of a new format: a family name and a locale (either may be empty), a
-// weight of 1 to 999, a known style, a stretch of 1 to 9 and a positive finite size.
+// weight of 1 to 999, a known style, a stretch of 1 to 9 and a positive size up to the maximum.
 bool ValidFont(const WCHAR* family, DWRITE_FONT_WEIGHT weight, DWRITE_FONT_STYLE style, DWRITE_FONT_STRETCH stretch,
                FLOAT size, const WCHAR* locale);
 bool ValidWeight(DWRITE_FONT_WEIGHT weight);
 bool ValidStyle(DWRITE_FONT_STYLE style);
 bool ValidStretch(DWRITE_FONT_STRETCH stretch);
 bool ValidSize(FLOAT size);
+bool ValidTabStop(FLOAT tabStop);
 // A box dimension: not negative and not NaN (infinity is an unbounded box).
 bool ValidExtent(FLOAT extent);
 

@@ -1,5 +1,7 @@
 #include "ShapedText.h"
 
+#include "LineDrawing.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -679,13 +681,7 @@ void ShapedText::Draw(cairo_t* cr, double x, double y, bool antialiased) const
             cairo_clip(cr);
         }
         cairo_move_to(cr, x + line.x, y + line.top + line.baseline);
-        if (antialiased) {
-            pango_cairo_show_layout_line(cr, line.pango);
-        } else {
-            // Glyphs as outlines so that the target's aliasing applies to them too.
-            pango_cairo_layout_line_path(cr, line.pango);
-            cairo_fill(cr);
-        }
+        DrawLine(cr, line.pango, antialiased);
         if (line.trimmed)
             cairo_restore(cr);
     }

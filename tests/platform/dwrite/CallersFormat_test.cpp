@@ -87,7 +87,11 @@ TEST_F(CallersFormats, ThatReportValuesNoFormatTakesAreRefused)
          [](CallersFormat& f) { ON_CALL(f, GetParagraphAlignment()).WillByDefault(Return(DWRITE_PARAGRAPH_ALIGNMENT(3))); }},
         {"style", [](CallersFormat& f) { ON_CALL(f, GetFontStyle()).WillByDefault(Return(DWRITE_FONT_STYLE(9))); }},
         {"size", [](CallersFormat& f) { ON_CALL(f, GetFontSize()).WillByDefault(Return(0.0f)); }},
+        {"size past the largest rendered",
+         [](CallersFormat& f) { ON_CALL(f, GetFontSize()).WillByDefault(Return(65536.0f)); }},
         {"tab stop", [](CallersFormat& f) { ON_CALL(f, GetIncrementalTabStop()).WillByDefault(Return(-1.0f)); }},
+        {"tab stop past the default at the largest size",
+         [](CallersFormat& f) { ON_CALL(f, GetIncrementalTabStop()).WillByDefault(Return(1e9f)); }},
     };
     for (const Case& c : cases) {
         NiceMock<CallersFormat> format;
