@@ -145,6 +145,12 @@ TEST_F(LongText, PositionsAndPointsMeetOnAnyLine)
         EXPECT_FALSE(trailing);
         EXPECT_TRUE(inside);
         EXPECT_NEAR(hit.top, Top(line), topTolerance);
+        // The right half of the third digit is its trailing side.
+        EXPECT_EQ(layout->HitTestPoint(FLOAT(Advance(Digits(line).substr(0, 3)) - 1), middle, &trailing, &inside, &hit),
+                  S_OK);
+        EXPECT_EQ(hit.textPosition, line * stride + 2);
+        EXPECT_TRUE(trailing);
+        EXPECT_TRUE(inside);
     }
 }
 
