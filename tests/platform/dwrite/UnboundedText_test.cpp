@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ void ExpectFinite(const DWRITE_HIT_TEST_METRICS& hit)
 {
     for (const FLOAT value : {hit.left, hit.top, hit.width, hit.height})
         EXPECT_TRUE(std::isfinite(value)) << value;
+}
+
+// A case is named by its row, not by the row's bytes.
+void PrintTo(const Unbounded& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 class UnboundedText : public Fixture, public testing::WithParamInterface<Unbounded> {};

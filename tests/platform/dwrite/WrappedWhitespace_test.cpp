@@ -5,6 +5,7 @@
 #include "TextTest.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ const Wrapping wrappings[] = {
     {"HebrewRightToLeft", L"\x05D0\x05D1\x05D2\x05D3 \x05D0\x05D1\x05D2\x05D3", hebrewWord + " " + hebrewWord,
      DWRITE_READING_DIRECTION_RIGHT_TO_LEFT, hebrewWord + " ", {4}, hebrewWord, true},
 };
+
+// A case is named by its row, not by the row's bytes.
+void PrintTo(const Wrapping& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class WrappedWhitespace : public Fixture, public testing::WithParamInterface<Wrapping> {
 protected:
@@ -98,6 +105,12 @@ const Placement placements[] = {
     {"LeadingRightToLeft", DWRITE_TEXT_ALIGNMENT_LEADING, DWRITE_READING_DIRECTION_RIGHT_TO_LEFT, 1},
     {"TrailingRightToLeft", DWRITE_TEXT_ALIGNMENT_TRAILING, DWRITE_READING_DIRECTION_RIGHT_TO_LEFT, 0},
 };
+
+// A case is named by its row, not by the row's bytes.
+void PrintTo(const Placement& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class WrappedWhitespacePlacement : public Fixture, public testing::WithParamInterface<Placement> {};
 
