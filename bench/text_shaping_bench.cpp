@@ -13,9 +13,7 @@
 #include <pango/pangocairo.h>
 #include <standin/Reference.h>
 
-#include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,21 +126,22 @@ void MarkQueries(benchmark::State& state)
     std::vector<DWRITE_CLUSTER_METRICS> clusters(text.size());
     for (auto _ : state)
         for (int round = 0; round < ManyMarks / marks; ++round) {
-        DWRITE_HIT_TEST_METRICS hit{};
-        FLOAT x = 0;
-        FLOAT y = 0;
-        BOOL trailing = FALSE;
-        BOOL inside = FALSE;
-        UINT32 count = 0;
-        for (const UINT32 position : {0U, length / 2, length - 1}) {
-            layout->HitTestTextPosition(position, TRUE, &x, &y, &hit);
-            layout->HitTestTextRange(position, length - position, 0, 0, boxes.data(), UINT32(boxes.size()), &count);
-        }
-        for (const FLOAT at : {1.0F, 5.0F, 50.0F})
-            layout->HitTestPoint(at, 5, &trailing, &inside, &hit);
-        layout->GetClusterMetrics(clusters.data(), UINT32(clusters.size()), &count);
-        benchmark::DoNotOptimize(hit);
-        benchmark::DoNotOptimize(clusters.data());
+            DWRITE_HIT_TEST_METRICS hit{};
+            FLOAT x = 0;
+            FLOAT y = 0;
+            BOOL trailing = FALSE;
+            BOOL inside = FALSE;
+            UINT32 count = 0;
+            for (const UINT32 position : {0U, length / 2, length - 1}) {
+                layout->HitTestTextPosition(position, TRUE, &x, &y, &hit);
+                layout->HitTestTextRange(position, length - position, 0, 0, boxes.data(), UINT32(boxes.size()),
+                                         &count);
+            }
+            for (const FLOAT at : {1.0F, 5.0F, 50.0F})
+                layout->HitTestPoint(at, 5, &trailing, &inside, &hit);
+            layout->GetClusterMetrics(clusters.data(), UINT32(clusters.size()), &count);
+            benchmark::DoNotOptimize(hit);
+            benchmark::DoNotOptimize(clusters.data());
         }
 }
 
@@ -206,9 +205,9 @@ int main(int argc, char** argv)
         Bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("HitTestTextRange, 100,000 lines / 100 x 1,000 lines",
-                            "HitTestRange/" + std::to_string(ManyLines), "HitTestRange/" + std::to_string(FewLines), 1.5);
+                            "HitTestRange/" + std::to_string(ManyLines), "HitTestRange/" + std::to_string(FewLines));
         reporter.PrintRatio("Hit tests and clusters, 70,000 marks / 10 x 7,000 marks",
-                            "MarkQueries/" + std::to_string(ManyMarks), "MarkQueries/" + std::to_string(FewMarks), 1.5);
+                            "MarkQueries/" + std::to_string(ManyMarks), "MarkQueries/" + std::to_string(FewMarks));
         reporter.PrintRatio("70,000 marks shaped, TextLayout / raw Pango", "ShapeMarksThroughLayout",
                             "ShapeMarksRawPango", 1.5);
         TheScene = nullptr;
