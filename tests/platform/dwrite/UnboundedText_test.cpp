@@ -1,5 +1,6 @@
 // Layouts without bounds and points far beside the text: every hit test and metric is a number, and
 // the widths are the text's advances wherever the box puts it.
+#include "InkCanvas.h"
 #include "RowName.h"
 #include "TextTest.h"
 
@@ -162,4 +163,15 @@ TEST_F(UnboundedPoints, PointsFarBesideTheTextHitItsNearerEnd)
         EXPECT_FALSE(inside);
         ExpectFinite(hit);
     }
+}
+
+// Right-to-left text against the right end of the widest box lies far beyond any surface: none of it
+// reaches the surface's pixels.
+TEST_F(UnboundedPoints, TextFarBeyondTheSurfaceDrawsNothingOnIt)
+{
+    const Ref<IDWriteTextLayout> layout = Layout(L"Hello", largest, 100);
+    EXPECT_EQ(layout->SetReadingDirection(DWRITE_READING_DIRECTION_RIGHT_TO_LEFT), S_OK);
+    InkCanvas canvas(200, 60);
+    canvas.Draw(layout.get(), 0, 0);
+    EXPECT_EQ(canvas.InkColumns().second, 0);
 }
