@@ -13,6 +13,7 @@
 #include <pango/pangocairo.h>
 #include <standin/Reference.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -195,23 +196,19 @@ BENCHMARK(ShapeMarksRawPango)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!Bench::Initialize(argc, argv, 5))
-        return 1;
-    {
+    return Bench::Main(argc, argv, 5, [](const Bench::RunAll& runAll) {
         Scene scene;
-        if (!scene.format)
-            return 1;
-        TheScene = &scene;
-        Bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("HitTestTextRange, 100,000 lines / 100 x 1,000 lines",
-                            "HitTestRange/" + std::to_string(ManyLines), "HitTestRange/" + std::to_string(FewLines));
-        reporter.PrintRatio("Hit tests and clusters, 70,000 marks / 10 x 7,000 marks",
-                            "MarkQueries/" + std::to_string(ManyMarks), "MarkQueries/" + std::to_string(FewMarks));
-        reporter.PrintRatio("70,000 marks shaped, TextLayout / raw Pango", "ShapeMarksThroughLayout",
-                            "ShapeMarksRawPango", 1.5);
-        TheScene = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+        if (!scene.format) {
+            std::fputs("No text format of DejaVu Sans\n", stderr);
+            return;
+        }
+        const Bench::Installed installed(TheScene, scene);
+        const Bench::RatioReporter& times = runAll();
+        times.PrintRatio("HitTestTextRange, 100,000 lines / 100 x 1,000 lines",
+                         "HitTestRange/" + std::to_string(ManyLines), "HitTestRange/" + std::to_string(FewLines));
+        times.PrintRatio("Hit tests and clusters, 70,000 marks / 10 x 7,000 marks",
+                         "MarkQueries/" + std::to_string(ManyMarks), "MarkQueries/" + std::to_string(FewMarks));
+        times.PrintRatio("70,000 marks shaped, TextLayout / raw Pango", "ShapeMarksThroughLayout", "ShapeMarksRawPango",
+                         1.5);
+    });
 }
