@@ -21,6 +21,15 @@ double Pixels(int pangoUnits)
     return pangoUnits / unitsPerPixel;
 }
 
+// Pixels as Pango units within the range of int: a point far beside every line, or not a number,
+// lies beside the line's left end.
+int PangoUnits(double pixels)
+{
+    constexpr double limit = INT_MAX / 2;
+    const double units = pixels * unitsPerPixel;
+    return units > -limit ? static_cast<int>(std::lround(std::min(units, limit))) : static_cast<int>(-limit);
+}
+
 constexpr std::array<PangoStyle, 3> pangoStyles{PANGO_STYLE_NORMAL, PANGO_STYLE_OBLIQUE, PANGO_STYLE_ITALIC};
 
 PangoStretch PangoStretchOf(DWRITE_FONT_STRETCH stretch)
@@ -139,6 +148,13 @@ double AlignedStart(DWRITE_TEXT_ALIGNMENT alignment, bool rightToLeft, double sl
     }
 }
 
+// The extent of a box that text is placed in: an unbounded box is as large as its text, so that
+// nothing is placed at infinity.
+double Room(FLOAT extent, double used)
+{
+    return std::isfinite(extent) ? double(extent) : used;
+}
+
 double ParagraphOffset(DWRITE_PARAGRAPH_ALIGNMENT alignment, double slack)
 {
     constexpr std::array<double, 3> share{0.0, 1.0, 0.5};
@@ -185,6 +201,8 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
+    int attributeCount = 0;
+    m_attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
     ReadLines(engine);
     Trim(format);
     Place(format);
@@ -250,8 +268,7 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     if (m_clustersRead)
         return m_clusters;
     m_clustersRead = true;
-    int attributeCount = 0;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
+    const PangoLogAttr* attributes = m_attributes;
     std::vector<Cluster> shaped;
     for (const Line& line : m_lines)
         for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
@@ -264,10 +281,21 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
         next = c.start + c.length;
     }
     AddUncovered(attributes, next, m_text.units(), m_clusters);
+    for (const Line& line : m_lines)
+        if (line.wrappedSpace > 0) {
+            const UINT32 space = line.start + line.contentLength - 1;
+            const auto after = std::upper_bound(m_clusters.begin(), m_clusters.end(), space,
+                                                [](UINT32 p, const Cluster& c) { return p < c.start; });
+            (after - 1)->width += line.wrappedSpace;
+        }
     return m_clusters;
 }
 
 namespace {
+
+struct GlyphStringRelease {
+    void operator()(PangoGlyphString* glyphs) const noexcept { pango_glyph_string_free(glyphs); }
+};
 
 // The width of a line's glyphs from a byte on (its trailing white space).
 double WidthFrom(const PangoLayoutLine* line, int byte)
@@ -326,7 +354,37 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
         --whiteChar;
     line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
     line.width = std::max(0.0, line.fullWidth - WidthFrom(line.pango, m_text.ByteOfCharacter(whiteChar)));
+    line.wrappedSpace = WrappedSpace(line);
     return line;
+}
+
+// Pango lays out the white space that ends a wrapped line with neither glyph nor width, where
+// DirectWrite counts its advance with the trailing white space: the advance of that character shaped
+// alone in its run. A tab's advance depends on where it stands, and stays out.
+double ShapedText::WrappedSpace(const Line& line) const
+{
+    if (line.contentLength == 0)
+        return 0;
+    const UINT32 character = m_text.CharacterOfUnit(line.start + line.contentLength - 1);
+    const UINT32 c = m_text.CodePoint(character);
+    if (c == '\t' || !g_unichar_isspace(c))
+        return 0;
+    const int byte = m_text.ByteOfCharacter(character);
+    for (GSList* r = line.pango->runs; r != nullptr; r = r->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(r->data);
+        for (int g = 0; g < run.glyphs->num_glyphs; ++g) {
+            const PangoGlyphInfo& glyph = run.glyphs->glyphs[g];
+            if (run.item->offset + run.glyphs->log_clusters[g] != byte)
+                continue;
+            if (glyph.glyph != PANGO_GLYPH_EMPTY || glyph.geometry.width != 0)
+                return 0;
+            const std::unique_ptr<PangoGlyphString, GlyphStringRelease> alone(pango_glyph_string_new());
+            pango_shape(m_text.utf8().data() + byte, m_text.ByteOfCharacter(character + 1) - byte,
+                        &run.item->analysis, alone.get());
+            return Pixels(pango_glyph_string_get_width(alone.get()));
+        }
+    }
+    return 0;
 }
 
 void ShapedText::ReadLines(FontEngine& engine)
@@ -360,9 +418,9 @@ void ShapedText::Trim(const FormatState& format)
         double width = 0;
         double inked = 0;
         double kept = 0;
-        for (const Cluster& c : Clusters()) {
-            if (c.start < line.start || c.start >= line.start + line.contentLength)
-                continue;
+        for (auto cluster = FirstClusterFrom(line.start);
+             cluster != Clusters().end() && cluster->start < line.start + line.contentLength; ++cluster) {
+            const Cluster& c = *cluster;
             if (width + c.width > m_maxWidth)
                 break;
             width += c.width;
@@ -393,20 +451,23 @@ void ShapedText::Place(const FormatState& format)
         line.textStart = rightToLeft ? line.fullWidth - line.width : 0;
     }
     const bool upwards = format.flowDirection == DWRITE_FLOW_DIRECTION_BOTTOM_TO_TOP;
-    const double offset = ParagraphOffset(format.paragraphAlignment, double(m_maxHeight) - total);
-    const double first = upwards ? double(m_maxHeight) - offset : offset;
+    const double height = Room(m_maxHeight, total);
+    const double offset = ParagraphOffset(format.paragraphAlignment, height - total);
+    const double first = upwards ? height - offset : offset;
     double y = 0;
     double left = std::numeric_limits<double>::infinity();
     m_metrics = DWRITE_TEXT_METRICS{};
     for (Line& line : m_lines) {
         line.top = upwards ? first - y - line.height : first + y;
         y += line.height;
-        const double textLeft = AlignedStart(format.textAlignment, rightToLeft, double(m_maxWidth) - line.width);
+        const double textLeft =
+            AlignedStart(format.textAlignment, rightToLeft, Room(m_maxWidth, line.width) - line.width);
         line.x = textLeft - line.textStart;
         left = std::min(left, textLeft);
         m_metrics.width = std::max(m_metrics.width, FLOAT(line.width));
+        const double withWhitespace = line.trimmed ? line.fullWidth : line.fullWidth + line.wrappedSpace;
         m_metrics.widthIncludingTrailingWhitespace =
-            std::max(m_metrics.widthIncludingTrailingWhitespace, FLOAT(line.fullWidth));
+            std::max(m_metrics.widthIncludingTrailingWhitespace, FLOAT(withWhitespace));
     }
     m_metrics.left = FLOAT(left);
     m_metrics.top = FLOAT(upwards ? first - total : first);
@@ -435,21 +496,30 @@ std::vector<DWRITE_LINE_METRICS> ShapedText::LineMetrics() const
     return lines;
 }
 
+// A record holds at most 65,535 positions: a longer cluster (a letter under a great many marks) is
+// told in several records, at character boundaries, the first with its width and the last with its
+// break, so that the records still cover every position.
 std::vector<DWRITE_CLUSTER_METRICS> ShapedText::ClusterMetrics() const
 {
+    constexpr UINT32 longest = std::numeric_limits<UINT16>::max();
     std::vector<DWRITE_CLUSTER_METRICS> clusters;
     clusters.reserve(Clusters().size());
-    for (const Cluster& c : Clusters()) {
-        DWRITE_CLUSTER_METRICS metrics{};
-        metrics.width = FLOAT(c.width);
-        metrics.length = static_cast<UINT16>(c.length);
-        metrics.canWrapLineAfter = c.canWrapAfter;
-        metrics.isWhitespace = c.whitespace;
-        metrics.isNewline = c.newline;
-        metrics.isSoftHyphen = c.softHyphen;
-        metrics.isRightToLeft = c.rightToLeft;
-        clusters.push_back(metrics);
-    }
+    for (const Cluster& c : Clusters())
+        for (UINT32 start = c.start; start < c.start + c.length;) {
+            UINT32 end = std::min(c.start + c.length, start + longest);
+            if (end < c.start + c.length)
+                end = m_text.UnitOfCharacter(m_text.CharacterOfUnit(end));
+            DWRITE_CLUSTER_METRICS metrics{};
+            metrics.width = start == c.start ? FLOAT(c.width) : 0;
+            metrics.length = static_cast<UINT16>(end - start);
+            metrics.canWrapLineAfter = end == c.start + c.length && c.canWrapAfter;
+            metrics.isWhitespace = c.whitespace;
+            metrics.isNewline = c.newline;
+            metrics.isSoftHyphen = c.softHyphen;
+            metrics.isRightToLeft = c.rightToLeft;
+            clusters.push_back(metrics);
+            start = end;
+        }
     return clusters;
 }
 
@@ -500,12 +570,23 @@ FLOAT ShapedText::MinimumWidth() const
     return FLOAT(widest);
 }
 
+std::size_t ShapedText::LineIndexAt(UINT32 position) const
+{
+    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), position,
+                                        [](UINT32 p, const Line& line) { return p < line.start + line.length; });
+    return after == m_lines.end() ? m_lines.size() - 1 : static_cast<std::size_t>(after - m_lines.begin());
+}
+
 const ShapedText::Line& ShapedText::LineAt(UINT32 position) const
 {
-    for (const Line& line : m_lines)
-        if (position < line.start + line.length)
-            return line;
-    return m_lines.back();
+    return m_lines[LineIndexAt(position)];
+}
+
+std::vector<ShapedText::Cluster>::const_iterator ShapedText::FirstClusterFrom(UINT32 position) const
+{
+    const std::vector<Cluster>& clusters = Clusters();
+    return std::lower_bound(clusters.begin(), clusters.end(), position,
+                            [](const Cluster& c, UINT32 p) { return c.start < p; });
 }
 
 const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
@@ -519,65 +600,40 @@ const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
     return position < c.start + c.length ? &c : nullptr;
 }
 
+LineRuns ShapedText::RunsOf(const Line& line) const
+{
+    const bool wrapped = line.newlineLength == 0 && &line != &m_lines.back();
+    return LineRuns(m_text, m_attributes, line.pango, wrapped);
+}
+
 // The bidi level of the run that holds a byte of the line; positions no run holds (newlines) are at
 // the paragraph's level.
-UINT32 ShapedText::LevelOfByte(const Line& line, int byte) const
+UINT32 ShapedText::LevelOfByte(const LineRuns& runs, int byte) const
 {
-    for (GSList* r = line.pango->runs; r != nullptr; r = r->next) {
-        const PangoItem* item = static_cast<PangoGlyphItem*>(r->data)->item;
-        if (byte >= item->offset && byte < item->offset + item->length)
-            return static_cast<UINT32>(item->analysis.level);
-    }
-    return pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u;
+    return runs.LevelOf(byte).value_or(pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u);
 }
 
-// The text positions that a box of a line, [left, right) in Pango units from the line's start, covers
-// of the range [from, to): from the character at one inner edge to the one at the other. Boxes hold
-// one run each, so the positions between are contiguous.
-std::pair<UINT32, UINT32> ShapedText::PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const
+// An edge of the grapheme at a position, in pixels from the line's left edge: widths come from
+// these, not from positions in the box, which lose them far from its origin.
+double ShapedText::EdgeOf(const LineRuns& runs, UINT32 position, bool trailing) const
 {
-    if (right - left < 2)
-        return {from, to};
-    int first = 0;
-    int last = 0;
-    int trailing = 0;
-    pango_layout_line_x_to_index(line.pango, left + 1, &first, &trailing);
-    pango_layout_line_x_to_index(line.pango, right - 1, &last, &trailing);
-    const UINT32 start = m_text.UnitOfByte(std::min(first, last));
-    const UINT32 end = m_text.UnitOfCharacter(m_text.CharacterOfByte(std::max(first, last)) + 1);
-    return {std::clamp(start, from, to), std::clamp(end, from, to)};
+    return Pixels(runs.XOf(m_text.ByteOfUnit(position), trailing));
 }
 
-// The bidi level of the run under a point of the line, x in Pango units from the line's start.
-UINT32 ShapedText::LevelAt(const Line& line, int x) const
-{
-    int index = 0;
-    int trailing = 0;
-    pango_layout_line_x_to_index(line.pango, x, &index, &trailing);
-    return LevelOfByte(line, index);
-}
-
-double ShapedText::XOf(const Line& line, UINT32 position, bool trailing) const
-{
-    int x = 0;
-    pango_layout_line_index_to_x(line.pango, m_text.ByteOfUnit(position), trailing, &x);
-    return line.x + Pixels(x);
-}
-
-DWRITE_HIT_TEST_METRICS ShapedText::HitOf(const Line& line, UINT32 position) const
+DWRITE_HIT_TEST_METRICS ShapedText::HitOf(const Line& line, const LineRuns& runs, UINT32 position) const
 {
     const Cluster* c = ClusterAt(position);
     const UINT32 start = c != nullptr ? c->start : std::min(position, m_text.units());
     const UINT32 length = c != nullptr ? c->length : 0;
-    const double leading = XOf(line, start, false);
-    const double trailing = c != nullptr && !c->newline ? XOf(line, start, true) : leading;
+    const double leading = EdgeOf(runs, start, false);
+    const double trailing = c != nullptr && !c->newline ? EdgeOf(runs, start, true) : leading;
     return DWRITE_HIT_TEST_METRICS{start,
                                    length,
-                                   FLOAT(std::min(leading, trailing)),
+                                   FLOAT(line.x + std::min(leading, trailing)),
                                    FLOAT(line.top),
                                    FLOAT(std::fabs(trailing - leading)),
                                    FLOAT(line.height),
-                                   LevelOfByte(line, m_text.ByteOfUnit(start)),
+                                   LevelOfByte(runs, m_text.ByteOfUnit(start)),
                                    TRUE,
                                    line.trimmed ? TRUE : FALSE};
 }
@@ -586,10 +642,11 @@ void ShapedText::HitTestTextPosition(UINT32 position, BOOL isTrailingHit, FLOAT&
                                      DWRITE_HIT_TEST_METRICS& hit) const
 {
     const Line& line = LineAt(position);
-    hit = HitOf(line, position);
+    const LineRuns runs = RunsOf(line);
+    hit = HitOf(line, runs, position);
     const Cluster* c = ClusterAt(position);
     const bool trailing = isTrailingHit != FALSE && c != nullptr && !c->newline;
-    x = FLOAT(XOf(line, hit.textPosition, trailing));
+    x = FLOAT(line.x + EdgeOf(runs, hit.textPosition, trailing));
     y = hit.top;
 }
 
@@ -609,19 +666,18 @@ void ShapedText::HitTestPoint(FLOAT x, FLOAT y, BOOL& isTrailingHit, BOOL& isIns
         found = &*std::min_element(m_lines.begin(), m_lines.end(),
                                    [&](const Line& a, const Line& b) { return distance(a) < distance(b); });
     }
-    int index = 0;
-    int trailing = 0;
-    const auto lineX = static_cast<int>(std::lround((double(x) - found->x) * unitsPerPixel));
-    const bool insideX = pango_layout_line_x_to_index(found->pango, lineX, &index, &trailing);
-    UINT32 position = m_text.UnitOfByte(index);
+    const LineRuns runs = RunsOf(*found);
+    const LineRuns::Hit at = runs.At(PangoUnits(double(x) - found->x));
+    UINT32 position = m_text.UnitOfByte(at.byte);
+    int trailing = at.trailing;
     // Past the end of a line's text the hit is the trailing edge of its last cluster.
-    if (position >= found->start + found->contentLength && found->contentLength > 0 && !insideX) {
+    if (position >= found->start + found->contentLength && found->contentLength > 0 && !at.inside) {
         position = found->start + found->contentLength - 1;
         trailing = 1;
     }
-    hit = HitOf(*found, position);
+    hit = HitOf(*found, runs, position);
     isTrailingHit = trailing > 0 ? TRUE : FALSE;
-    isInside = insideX && insideY ? TRUE : FALSE;
+    isInside = at.inside && insideY ? TRUE : FALSE;
 }
 
 std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 position, UINT32 length, FLOAT originX,
@@ -629,40 +685,31 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
 {
     std::vector<DWRITE_HIT_TEST_METRICS> hits;
     const UINT64 end = UINT64{position} + length;
-    for (const Line& line : m_lines) {
+    for (std::size_t i = LineIndexAt(position); i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
         const UINT64 lineEnd = UINT64{line.start} + line.length;
-        const bool last = &line == &m_lines.back();
+        const bool last = i + 1 == m_lines.size();
         if (end <= line.start && !(length == 0 && position == line.start))
-            continue;
+            break;
         if (position >= lineEnd && !(last && length == 0 && position <= m_text.units()))
             continue;
         const UINT32 from = std::max(position, line.start);
         const UINT32 to = static_cast<UINT32>(std::min(end, lineEnd));
         const UINT32 contentEnd = line.start + line.contentLength;
-        int* ranges = nullptr;
-        int count = 0;
+        const LineRuns runs = RunsOf(line);
+        const auto box = [&](UINT32 first, UINT32 past, double left, double width, UINT32 level) {
+            hits.push_back(DWRITE_HIT_TEST_METRICS{first, past - first, FLOAT(line.x + left + originX),
+                                                   FLOAT(line.top + originY), FLOAT(width), FLOAT(line.height), level,
+                                                   TRUE, line.trimmed ? TRUE : FALSE});
+        };
+        std::vector<LineRuns::Box> boxes;
         if (std::min(to, contentEnd) > from)
-            pango_layout_line_get_x_ranges(line.pango, m_text.ByteOfUnit(from),
-                                           m_text.ByteOfUnit(std::min(to, contentEnd)), &ranges, &count);
-        const int shift = int(std::lround(line.pangoX * unitsPerPixel));
-        for (int i = 0; i < count; ++i) {
-            const double left = line.x + Pixels(ranges[2 * i]) - line.pangoX;
-            const double right = line.x + Pixels(ranges[2 * i + 1]) - line.pangoX;
-            const int boxLeft = ranges[2 * i] - shift;
-            const int boxRight = ranges[2 * i + 1] - shift;
-            const auto [first, past] = PositionsIn(line, boxLeft, boxRight, from, to);
-            hits.push_back(DWRITE_HIT_TEST_METRICS{first, past - first, FLOAT(left + originX),
-                                                   FLOAT(line.top + originY), FLOAT(right - left), FLOAT(line.height),
-                                                   LevelAt(line, (boxLeft + boxRight) / 2), TRUE,
-                                                   line.trimmed ? TRUE : FALSE});
-        }
-        g_free(ranges);
-        if (count == 0) {
+            boxes = runs.Boxes(m_text.ByteOfUnit(from), m_text.ByteOfUnit(std::min(to, contentEnd)));
+        for (const LineRuns::Box& b : boxes)
+            box(m_text.UnitOfByte(b.from), m_text.UnitOfByte(b.to), Pixels(b.left), Pixels(b.right - b.left), b.level);
+        if (boxes.empty()) {
             const UINT32 at = std::min(from, contentEnd);
-            const double x = XOf(line, at, false);
-            hits.push_back(DWRITE_HIT_TEST_METRICS{from, to - from, FLOAT(x + originX), FLOAT(line.top + originY), 0,
-                                                   FLOAT(line.height), LevelOfByte(line, m_text.ByteOfUnit(at)), TRUE,
-                                                   line.trimmed ? TRUE : FALSE});
+            box(from, to, EdgeOf(runs, at, false), 0, LevelOfByte(runs, m_text.ByteOfUnit(at)));
         }
     }
     return hits;

@@ -4,6 +4,7 @@
 #include "FontEngine.h"
 #include "FormatState.h"
 #include "GObjectOwner.h"
+#include "LineRuns.h"
 #include "TextRanges.h"
 #include "Utf16Text.h"
 
@@ -77,6 +78,7 @@ public:
         double baseline;
         double width;
         double fullWidth;
+        double wrappedSpace;
         double textStart;
         bool trimmed;
     };
@@ -87,6 +89,7 @@ private:
 
     void Measure(FontEngine& engine, const FormatState& format);
     Line ReadLine(PangoLayoutIter* iter) const;
+    double WrappedSpace(const Line& line) const;
     void SpaceByFonts(FontEngine& engine, Line& line) const;
     void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
@@ -96,17 +99,19 @@ private:
     void AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
+    std::size_t LineIndexAt(UINT32 position) const;
     const Line& LineAt(UINT32 position) const;
+    std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
     const Cluster* ClusterAt(UINT32 position) const;
-    DWRITE_HIT_TEST_METRICS HitOf(const Line& line, UINT32 position) const;
-    double XOf(const Line& line, UINT32 position, bool trailing) const;
-    UINT32 LevelOfByte(const Line& line, int byte) const;
-    UINT32 LevelAt(const Line& line, int x) const;
-    std::pair<UINT32, UINT32> PositionsIn(const Line& line, int left, int right, UINT32 from, UINT32 to) const;
+    LineRuns RunsOf(const Line& line) const;
+    DWRITE_HIT_TEST_METRICS HitOf(const Line& line, const LineRuns& runs, UINT32 position) const;
+    double EdgeOf(const LineRuns& runs, UINT32 position, bool trailing) const;
+    UINT32 LevelOfByte(const LineRuns& runs, int byte) const;
 
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;
     GObjectOwner<PangoLayout> m_layout;
+    const PangoLogAttr* m_attributes = nullptr;
     FLOAT m_maxWidth;
     FLOAT m_maxHeight;
     mutable bool m_clustersRead = false;
