@@ -9,12 +9,12 @@
 
 namespace StandIn::D2D {
 
-struct Cubic {
+struct Bezier {
     Point p0, p1, p2, p3;
 };
 
 // De Casteljau's halves, at the middle parameter.
-inline std::pair<Cubic, Cubic> Halves(const Cubic& c)
+inline std::pair<Bezier, Bezier> Halves(const Bezier& c)
 {
     const Point a = (c.p0 + c.p1) * 0.5, b = (c.p1 + c.p2) * 0.5, d = (c.p2 + c.p3) * 0.5;
     const Point ab = (a + b) * 0.5, bd = (b + d) * 0.5;
@@ -24,7 +24,7 @@ inline std::pair<Cubic, Cubic> Halves(const Cubic& c)
 
 // How far the control points stray from the chord (from the start when the chord is a point): the
 // curve lies within that of it.
-inline double Straying(const Cubic& c)
+inline double Straying(const Bezier& c)
 {
     const Point chord = c.p3 - c.p0;
     const double length = Length(chord);

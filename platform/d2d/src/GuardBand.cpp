@@ -72,7 +72,7 @@ private:
         return m_contours.back();
     }
 
-    void Curve(const Cubic& c, int depth)
+    void Curve(const Bezier& c, int depth)
     {
         const Point points[] = {c.p0, c.p1, c.p2, c.p3};
         Contour& contour = Current();

@@ -107,7 +107,7 @@ void StrokeWithCairo(cairo_t* cr, const DrawnPath& path, const Shape& shape, con
     cairo_set_dash(cr, nullptr, 0, 0.0);
 }
 
-double PolygonLength(const Cubic& c)
+double PolygonLength(const Bezier& c)
 {
     return Length(c.p1 - c.p0) + Length(c.p2 - c.p1) + Length(c.p3 - c.p2);
 }
@@ -171,7 +171,7 @@ private:
         return m_figures.back();
     }
 
-    void Curve(std::vector<Point>& points, const Cubic& c, int depth) const
+    void Curve(std::vector<Point>& points, const Bezier& c, int depth) const
     {
         const Point device[] = {m_window.toDevice(c.p0), m_window.toDevice(c.p1), m_window.toDevice(c.p2),
                                         m_window.toDevice(c.p3)};

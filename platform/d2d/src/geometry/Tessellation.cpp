@@ -8,20 +8,20 @@ namespace StandIn::D2D::Geometry {
 
 namespace {
 
-struct Edge {
+struct DownwardEdge {
     Point top, bottom; // top.y < bottom.y
 
     double XAt(double y) const { return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y); }
 };
 
-std::vector<Edge> EdgesOf(const std::vector<Polygon>& polygons)
+std::vector<DownwardEdge> EdgesOf(const std::vector<Polygon>& polygons)
 {
-    std::vector<Edge> edges;
+    std::vector<DownwardEdge> edges;
     for (const Polygon& polygon : polygons) {
         for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
             const Point a = polygon[j], b = polygon[i];
             if (a.y != b.y)
-                edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
+                edges.push_back(a.y < b.y ? DownwardEdge{a, b} : DownwardEdge{b, a});
         }
     }
     return edges;
@@ -39,7 +39,7 @@ std::vector<double> Heights(const std::vector<Polygon>& polygons)
     return heights;
 }
 
-void AddTrapezoid(std::vector<Triangle>& triangles, const Edge& left, const Edge& right, double y0, double y1)
+void AddTrapezoid(std::vector<Triangle>& triangles, const DownwardEdge& left, const DownwardEdge& right, double y0, double y1)
 {
     const Point a{left.XAt(y0), y0}, b{right.XAt(y0), y0}, c{right.XAt(y1), y1}, d{left.XAt(y1), y1};
     if (b.x > a.x)
@@ -54,19 +54,19 @@ std::vector<Triangle> Tessellated(const Path& path, double tolerance)
 {
     // The simplified polygons do not cross, so inside and outside alternate across each band.
     const std::vector<Polygon> polygons = Simplified(FilledPolygons(path, UsableTolerance(tolerance)), path.fill);
-    const std::vector<Edge> edges = EdgesOf(polygons);
+    const std::vector<DownwardEdge> edges = EdgesOf(polygons);
     const std::vector<double> heights = Heights(polygons);
     std::vector<Triangle> triangles;
-    std::vector<const Edge*> crossing;
+    std::vector<const DownwardEdge*> crossing;
     for (size_t band = 1; band < heights.size(); ++band) {
         const double y0 = heights[band - 1], y1 = heights[band], middle = (y0 + y1) / 2;
         crossing.clear();
-        for (const Edge& edge : edges) {
+        for (const DownwardEdge& edge : edges) {
             if (edge.top.y <= y0 && edge.bottom.y >= y1)
                 crossing.push_back(&edge);
         }
         std::sort(crossing.begin(), crossing.end(),
-                  [middle](const Edge* l, const Edge* r) { return l->XAt(middle) < r->XAt(middle); });
+                  [middle](const DownwardEdge* l, const DownwardEdge* r) { return l->XAt(middle) < r->XAt(middle); });
         for (size_t i = 0; i + 1 < crossing.size(); i += 2)
             AddTrapezoid(triangles, *crossing[i], *crossing[i + 1], y0, y1);
     }
