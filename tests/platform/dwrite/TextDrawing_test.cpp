@@ -1,3 +1,4 @@
+#include "InkCanvas.h"
 #include "TextTest.h"
 
 #include <cairo.h>
@@ -13,68 +14,6 @@ using namespace TextTest;
 
 namespace {
 
-// A transparent ARGB surface that a layout draws on in opaque black.
-class Canvas {
-public:
-    Canvas(int width, int height)
-        : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), m_cr(cairo_create(m_surface))
-    {
-        cairo_set_source_rgb(m_cr, 0, 0, 0);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    ~Canvas()
-    {
-        cairo_destroy(m_cr);
-        cairo_surface_destroy(m_surface);
-    }
-
-    cairo_t* cr() const { return m_cr; }
-
-    std::uint8_t Alpha(int x, int y) const
-    {
-        cairo_surface_flush(m_surface);
-        const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
-    }
-
-    int width() const { return cairo_image_surface_get_width(m_surface); }
-    int height() const { return cairo_image_surface_get_height(m_surface); }
-
-    // The bounding box of every pixel with any ink, as {left, top, right, bottom} (exclusive ends).
-    std::array<int, 4> Ink() const
-    {
-        std::array<int, 4> box{width(), height(), 0, 0};
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                if (Alpha(x, y) != 0)
-                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
-        return box;
-    }
-
-    bool OnlyFullOrEmpty() const
-    {
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                if (Alpha(x, y) != 0 && Alpha(x, y) != 255)
-                    return false;
-        return true;
-    }
-
-    std::size_t Hash() const
-    {
-        std::size_t hash = 0;
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                hash = hash * 31 + Alpha(x, y);
-        return hash;
-    }
-
-private:
-    cairo_surface_t* m_surface;
-    cairo_t* m_cr;
-};
-
 Ref<StandIn::ITextDrawing> DrawingOf(IDWriteTextLayout* layout)
 {
     Ref<StandIn::ITextDrawing> drawing;
@@ -89,7 +28,7 @@ class TextDrawing : public Fixture {};
 TEST_F(TextDrawing, InkLiesInTheLayoutBoxAndTheOverhangs)
 {
     const Ref<IDWriteTextLayout> layout = Layout(L"Hello", 100, 40);
-    Canvas canvas(140, 80);
+    InkCanvas canvas(140, 80);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(canvas.cr(), 10, 10, TRUE), S_OK);
     const auto ink = canvas.Ink();
     DWRITE_OVERHANG_METRICS overhang{};
@@ -115,8 +54,8 @@ TEST_F(TextDrawing, InkLiesInTheLayoutBoxAndTheOverhangs)
 TEST_F(TextDrawing, AliasedTextHasNoPartialPixels)
 {
     const Ref<IDWriteTextLayout> layout = Layout(L"Hello", 100, 40);
-    Canvas smooth(120, 60);
-    Canvas aliased(120, 60);
+    InkCanvas smooth(120, 60);
+    InkCanvas aliased(120, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(smooth.cr(), 0, 0, TRUE), S_OK);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(aliased.cr(), 0, 0, FALSE), S_OK);
     EXPECT_FALSE(smooth.OnlyFullOrEmpty());
@@ -132,7 +71,7 @@ TEST_F(TextDrawing, UnderlineAndStrikethroughAreDrawn)
     const int gapLeft = static_cast<int>(std::ceil(font().Advance("a ", 20)));
     const int gapRight = static_cast<int>(font().Advance("a  ", 20));
     const double baseline = font().Ascent(20);
-    const auto gapInk = [&](const Canvas& canvas) {
+    const auto gapInk = [&](const InkCanvas& canvas) {
         std::array<int, 2> rows{canvas.height(), -1};
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = gapLeft; x < gapRight; ++x)
@@ -140,19 +79,19 @@ TEST_F(TextDrawing, UnderlineAndStrikethroughAreDrawn)
                     rows = {std::min(rows[0], y), std::max(rows[1], y)};
         return rows;
     };
-    Canvas plain(200, 60);
+    InkCanvas plain(200, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(plain.cr(), 0, 0, TRUE), S_OK);
     EXPECT_EQ(gapInk(plain)[1], -1);
 
     EXPECT_EQ(layout->SetUnderline(TRUE, DWRITE_TEXT_RANGE{0, 5}), S_OK);
-    Canvas underlined(200, 60);
+    InkCanvas underlined(200, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(underlined.cr(), 0, 0, TRUE), S_OK);
     EXPECT_GE(gapInk(underlined)[0], baseline - 1);
     EXPECT_GE(gapInk(underlined)[1], 0);
 
     EXPECT_EQ(layout->SetUnderline(FALSE, DWRITE_TEXT_RANGE{0, 5}), S_OK);
     EXPECT_EQ(layout->SetStrikethrough(TRUE, DWRITE_TEXT_RANGE{0, 5}), S_OK);
-    Canvas struck(200, 60);
+    InkCanvas struck(200, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(struck.cr(), 0, 0, TRUE), S_OK);
     EXPECT_GE(gapInk(struck)[1], 0);
     EXPECT_LE(gapInk(struck)[1], baseline);
@@ -167,7 +106,7 @@ TEST_F(TextDrawing, TrimmingLeavesOutWhatOverflows)
     const DWRITE_TEXT_METRICS m = Metrics(layout.get());
     EXPECT_NEAR(m.width, font().Advance("Hello", 20), 0.01);
     EXPECT_TRUE(Lines(layout.get())[0].isTrimmed);
-    Canvas canvas(200, 60);
+    InkCanvas canvas(200, 60);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(canvas.cr(), 0, 0, TRUE), S_OK);
     EXPECT_LE(canvas.Ink()[2], std::ceil(m.width) + 1);
 
@@ -182,8 +121,8 @@ TEST_F(TextDrawing, DrawingDoesNotChangeTheMeasures)
 {
     const Ref<IDWriteTextLayout> layout = Layout(L"Hello\nWorld", 100, 100);
     const DWRITE_TEXT_METRICS before = Metrics(layout.get());
-    Canvas first(120, 120);
-    Canvas second(120, 120);
+    InkCanvas first(120, 120);
+    InkCanvas second(120, 120);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(first.cr(), 0, 0, TRUE), S_OK);
     EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(second.cr(), 0, 0, TRUE), S_OK);
     EXPECT_EQ(first.Hash(), second.Hash());
@@ -222,7 +161,7 @@ std::vector<Result> Work(DWRITE_FACTORY_TYPE type)
                   S_OK);
         DWRITE_TEXT_METRICS m{};
         EXPECT_EQ(layout->GetMetrics(&m), S_OK);
-        Canvas canvas(130, 100);
+        InkCanvas canvas(130, 100);
         EXPECT_EQ(DrawingOf(layout.get())->DrawOnCairo(canvas.cr(), 0, 0, round % 2 == 0), S_OK);
         results.push_back(Result{m.width, m.height, canvas.Hash()});
     }
