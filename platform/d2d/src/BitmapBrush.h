@@ -33,7 +33,4 @@ private:
     D2D1_BITMAP_BRUSH_PROPERTIES m_properties;
 };
 
-// Cairo's filter for Direct2D's interpolation mode.
-cairo_filter_t ToCairo(D2D1_BITMAP_INTERPOLATION_MODE mode) noexcept;
-
 } // namespace StandIn::D2D

@@ -34,7 +34,4 @@ private:
     D2D1_MATRIX_3X2_F m_transform;
 };
 
-// Cairo's matrix of a Direct2D transform.
-cairo_matrix_t ToCairo(const D2D1_MATRIX_3X2_F& transform) noexcept;
-
 } // namespace StandIn::D2D

@@ -37,7 +37,4 @@ private:
     D2D1_EXTEND_MODE m_extendMode;
 };
 
-// Cairo's extend mode for Direct2D's.
-cairo_extend_t ToCairo(D2D1_EXTEND_MODE mode) noexcept;
-
 } // namespace StandIn::D2D

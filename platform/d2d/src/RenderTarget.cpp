@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "BitmapBrush.h"
 #include "BitmapRenderTarget.h"
+#include "CairoConversions.h"
 #include "GeometrySource.h"
 #include "Layer.h"
 #include "LinearGradientBrush.h"
@@ -23,30 +24,6 @@
 
 namespace StandIn::D2D {
 namespace {
-
-// Cairo's anti-aliasing for each Direct2D mode, in Direct2D's order.
-constexpr cairo_antialias_t antialiasModes[] = {CAIRO_ANTIALIAS_GRAY, CAIRO_ANTIALIAS_NONE};
-
-cairo_antialias_t ToCairo(D2D1_ANTIALIAS_MODE mode) noexcept
-{
-    return antialiasModes[mode == D2D1_ANTIALIAS_MODE_ALIASED ? 1 : 0];
-}
-
-// Cairo's fill rule for each Direct2D fill mode, in Direct2D's order.
-constexpr cairo_fill_rule_t fillRules[] = {CAIRO_FILL_RULE_EVEN_ODD, CAIRO_FILL_RULE_WINDING};
-
-cairo_fill_rule_t ToCairo(D2D1_FILL_MODE mode) noexcept
-{
-    return fillRules[mode == D2D1_FILL_MODE_WINDING ? 1 : 0];
-}
-
-// The failure a Cairo context reached.
-HRESULT FromCairo(cairo_status_t status) noexcept
-{
-    if (status == CAIRO_STATUS_SUCCESS)
-        return S_OK;
-    return status == CAIRO_STATUS_NO_MEMORY ? E_OUTOFMEMORY : D2DERR_INTERNAL_ERROR;
-}
 
 // The brush as this stand-in paints it (null for a brush that is not its own).
 const Paint* PaintOf(ID2D1Brush* brush) { return dynamic_cast<const Paint*>(brush); }
