@@ -1,6 +1,6 @@
 #include "SolidColorBrush.h"
 
-#include "CairoConversions.h"
+#include "../CairoConversions.h"
 
 namespace StandIn::D2D {
 

@@ -1,15 +1,16 @@
 // The resources a render target creates: they need only its factory, format, resolution and size.
 #include "RenderTarget.h"
 
-#include "Bitmap.h"
-#include "BitmapBrush.h"
 #include "BitmapRenderTarget.h"
-#include "GradientStopCollection.h"
 #include "Layer.h"
-#include "LinearGradientBrush.h"
-#include "RadialGradientBrush.h"
-#include "SolidColorBrush.h"
-#include "WicFormats.h"
+
+#include "../Bitmap.h"
+#include "../brushes/BitmapBrush.h"
+#include "../brushes/GradientStopCollection.h"
+#include "../brushes/LinearGradientBrush.h"
+#include "../brushes/RadialGradientBrush.h"
+#include "../brushes/SolidColorBrush.h"
+#include "../WicFormats.h"
 
 #include <standin/MethodGuard.h>
 

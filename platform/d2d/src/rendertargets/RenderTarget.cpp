@@ -1,12 +1,14 @@
 #include "RenderTarget.h"
 
-#include "Bitmap.h"
-#include "CairoConversions.h"
-#include "GeometrySource.h"
 #include "Layer.h"
-#include "SolidColorBrush.h"
-#include "StrokeStyle.h"
-#include "Stroker.h"
+
+#include "../Bitmap.h"
+#include "../brushes/Paint.h"
+#include "../brushes/SolidColorBrush.h"
+#include "../CairoConversions.h"
+#include "../GeometrySource.h"
+#include "../Stroker.h"
+#include "../StrokeStyle.h"
 
 #include <standin/MethodGuard.h>
 #include <standin/TextDrawing.h>

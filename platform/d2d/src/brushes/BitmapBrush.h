@@ -1,8 +1,9 @@
 // A brush that paints a bitmap, tiled by its extend modes.
 #pragma once
 
-#include "Bitmap.h"
 #include "Brush.h"
+
+#include "../Bitmap.h"
 
 namespace StandIn::D2D {
 

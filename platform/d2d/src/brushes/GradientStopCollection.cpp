@@ -1,6 +1,6 @@
 #include "GradientStopCollection.h"
 
-#include "CairoConversions.h"
+#include "../CairoConversions.h"
 
 #include <algorithm>
 

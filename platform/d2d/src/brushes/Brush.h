@@ -1,9 +1,10 @@
 // Brush<Interface>: what fills and strokes are painted with.
 #pragma once
 
-#include "Cairo.h"
 #include "Paint.h"
-#include "Resource.h"
+
+#include "../Cairo.h"
+#include "../Resource.h"
 
 namespace StandIn::D2D {
 

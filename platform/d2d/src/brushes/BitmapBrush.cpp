@@ -1,6 +1,6 @@
 #include "BitmapBrush.h"
 
-#include "CairoConversions.h"
+#include "../CairoConversions.h"
 
 #include <standin/MethodGuard.h>
 

@@ -1,6 +1,6 @@
 #include "Brush.h"
 
-#include "CairoConversions.h"
+#include "../CairoConversions.h"
 
 #include <standin/MethodGuard.h>
 

@@ -1,8 +1,8 @@
 // The stops of a gradient, its interpolation gamma and extend mode.
 #pragma once
 
-#include "Cairo.h"
-#include "Resource.h"
+#include "../Cairo.h"
+#include "../Resource.h"
 
 #include <vector>
 
