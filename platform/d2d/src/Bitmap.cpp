@@ -1,6 +1,6 @@
 #include "Bitmap.h"
 
-#include "TargetPixels.h"
+#include "rendertargets/TargetPixels.h"
 
 #include <standin/MethodGuard.h>
 

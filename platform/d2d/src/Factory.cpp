@@ -1,9 +1,9 @@
 #include "Factory.h"
 #include "geometry/Geometries.h"
 
-#include "DrawingStateBlock.h"
 #include "StrokeStyle.h"
-#include "WicBitmapRenderTarget.h"
+#include "rendertargets/DrawingStateBlock.h"
+#include "rendertargets/WicBitmapRenderTarget.h"
 
 #include <standin/D2DDiagnostics.h>
 #include <standin/MethodGuard.h>

@@ -2,6 +2,7 @@
 
 #include "Bezier.h"
 #include "Cairo.h"
+#include "CairoConversions.h"
 #include "stroke/StrokeOutline.h"
 #include "Plane.h"
 #include "stroke/Window.h"
@@ -17,13 +18,6 @@ namespace StandIn::D2D {
 namespace {
 
 namespace Engine = StandIn::D2D::Stroke;
-
-// Cairo's cap for each Direct2D cap but the triangle, in Direct2D's order.
-constexpr cairo_line_cap_t cairoCaps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQUARE, CAIRO_LINE_CAP_ROUND};
-
-// Cairo's join for each Direct2D join, in Direct2D's order (Cairo's miter falls back to a bevel).
-constexpr cairo_line_join_t cairoJoins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_BEVEL, CAIRO_LINE_JOIN_ROUND,
-                                            CAIRO_LINE_JOIN_MITER};
 
 // The outline's curves and round parts are flattened within this many device pixels, finer than
 // Cairo's default of 0.1, as the polygons are filled where Cairo would draw exact arcs.
@@ -95,8 +89,8 @@ void StrokeWithCairo(cairo_t* cr, const DrawnPath& path, const Shape& shape, con
     cairo_new_path(cr);
     path.AppendTo(cr);
     cairo_set_line_width(cr, request.width);
-    cairo_set_line_cap(cr, cairoCaps[caps.empty() ? D2D1_CAP_STYLE_FLAT : caps.front()]);
-    cairo_set_line_join(cr, cairoJoins[style.lineJoin]);
+    cairo_set_line_cap(cr, ToCairo(caps.empty() ? D2D1_CAP_STYLE_FLAT : caps.front()));
+    cairo_set_line_join(cr, ToCairo(style.lineJoin));
     cairo_set_miter_limit(cr, MiterLimit(style));
     if (const std::vector<double> dashes = ScaledDashes(request); !dashes.empty()) {
         cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), style.dashOffset * request.width);

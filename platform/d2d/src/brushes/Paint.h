@@ -1,7 +1,7 @@
 // What the render target asks of a brush of this stand-in.
 #pragma once
 
-#include "Cairo.h"
+#include "../Cairo.h"
 
 namespace StandIn::D2D {
 

@@ -1,8 +1,9 @@
 // A render target that draws into a Direct2D bitmap of its own (a compatible render target).
 #pragma once
 
-#include "Bitmap.h"
 #include "RenderTarget.h"
+
+#include "../Bitmap.h"
 
 namespace StandIn::D2D {
 

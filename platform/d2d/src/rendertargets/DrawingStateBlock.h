@@ -1,8 +1,9 @@
 // A saved drawing state: anti-aliasing modes, tags, transform and text rendering parameters.
 #pragma once
 
-#include "Resource.h"
 #include "TextParams.h"
+
+#include "../Resource.h"
 
 namespace StandIn::D2D {
 

@@ -1,18 +1,13 @@
 #include "SolidColorBrush.h"
 
-#include <algorithm>
+#include "../CairoConversions.h"
 
 namespace StandIn::D2D {
-namespace {
-
-double Unit(FLOAT value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); }
-
-} // namespace
 
 CairoPattern SolidPattern(const D2D1_COLOR_F& color, double opacity)
 {
-    return CairoPattern(
-        cairo_pattern_create_rgba(Unit(color.r), Unit(color.g), Unit(color.b), Unit(color.a) * opacity));
+    const CairoColour c = ToCairo(color, opacity);
+    return CairoPattern(cairo_pattern_create_rgba(c.red, c.green, c.blue, c.alpha));
 }
 
 void SolidColorBrush::SetColor(const D2D1_COLOR_F* color)

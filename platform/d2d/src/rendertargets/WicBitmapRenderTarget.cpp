@@ -1,6 +1,6 @@
 #include "WicBitmapRenderTarget.h"
 
-#include "WicFormats.h"
+#include "../WicFormats.h"
 
 namespace StandIn::D2D {
 namespace {

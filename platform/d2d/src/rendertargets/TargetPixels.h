@@ -1,7 +1,7 @@
 // What bitmaps ask of a render target of this stand-in: its pixels, to copy from.
 #pragma once
 
-#include "PixelFormats.h"
+#include "../PixelFormats.h"
 
 #include <functional>
 

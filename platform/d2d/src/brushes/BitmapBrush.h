@@ -1,8 +1,9 @@
 // A brush that paints a bitmap, tiled by its extend modes.
 #pragma once
 
-#include "Bitmap.h"
 #include "Brush.h"
+
+#include "../Bitmap.h"
 
 namespace StandIn::D2D {
 
@@ -32,8 +33,5 @@ private:
     Reference<Bitmap> m_bitmap;
     D2D1_BITMAP_BRUSH_PROPERTIES m_properties;
 };
-
-// Cairo's filter for Direct2D's interpolation mode.
-cairo_filter_t ToCairo(D2D1_BITMAP_INTERPOLATION_MODE mode) noexcept;
 
 } // namespace StandIn::D2D

@@ -1,14 +1,15 @@
 // A render target: Cairo drawing into pixel memory, with Direct2D's frames, state and error reporting.
 #pragma once
 
-#include "Cairo.h"
-#include "DrawnPath.h"
-#include "GuardBand.h"
-#include "PixelFormats.h"
-#include "Resource.h"
-#include "Shape.h"
 #include "TargetPixels.h"
 #include "TextParams.h"
+
+#include "../Cairo.h"
+#include "../DrawnPath.h"
+#include "../GuardBand.h"
+#include "../PixelFormats.h"
+#include "../Resource.h"
+#include "../Shape.h"
 
 #include <vector>
 

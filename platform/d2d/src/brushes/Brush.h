@@ -1,9 +1,10 @@
 // Brush<Interface>: what fills and strokes are painted with.
 #pragma once
 
-#include "Cairo.h"
 #include "Paint.h"
-#include "Resource.h"
+
+#include "../Cairo.h"
+#include "../Resource.h"
 
 namespace StandIn::D2D {
 
@@ -33,8 +34,5 @@ private:
     FLOAT m_opacity;
     D2D1_MATRIX_3X2_F m_transform;
 };
-
-// Cairo's matrix of a Direct2D transform.
-cairo_matrix_t ToCairo(const D2D1_MATRIX_3X2_F& transform) noexcept;
 
 } // namespace StandIn::D2D

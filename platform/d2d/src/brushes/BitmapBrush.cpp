@@ -1,22 +1,10 @@
 #include "BitmapBrush.h"
 
-#include "GradientStopCollection.h"
+#include "../CairoConversions.h"
 
 #include <standin/MethodGuard.h>
 
 namespace StandIn::D2D {
-namespace {
-
-// Cairo's filter for each Direct2D interpolation mode, in Direct2D's order.
-constexpr cairo_filter_t filters[] = {CAIRO_FILTER_NEAREST, CAIRO_FILTER_BILINEAR};
-
-} // namespace
-
-cairo_filter_t ToCairo(D2D1_BITMAP_INTERPOLATION_MODE mode) noexcept
-{
-    return filters[mode <= D2D1_BITMAP_INTERPOLATION_MODE_LINEAR ? mode : D2D1_BITMAP_INTERPOLATION_MODE_LINEAR];
-}
-
 BitmapBrush::BitmapBrush(ID2D1Factory* factory, Bitmap* bitmap, const D2D1_BITMAP_BRUSH_PROPERTIES* properties,
                          const D2D1_BRUSH_PROPERTIES* brushProperties) noexcept
     : Brush(factory, brushProperties), m_bitmap(Reference<Bitmap>::Retain(bitmap)),
@@ -37,9 +25,7 @@ CairoPattern BitmapBrush::Pattern() const
         return nullptr;
     const CairoSurface surface = m_bitmap->Surface();
     CairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
-    const D2D1_EXTEND_MODE extend = m_properties.extendModeX <= D2D1_EXTEND_MODE_MIRROR ? m_properties.extendModeX
-                                                                                         : D2D1_EXTEND_MODE_CLAMP;
-    cairo_pattern_set_extend(pattern.get(), StandIn::D2D::ToCairo(extend));
+    cairo_pattern_set_extend(pattern.get(), ToCairo(m_properties.extendModeX));
     cairo_pattern_set_filter(pattern.get(), ToCairo(m_properties.interpolationMode));
     cairo_matrix_t toPixels;
     cairo_matrix_init_scale(&toPixels, m_bitmap->DpiX() / DefaultDpi, m_bitmap->DpiY() / DefaultDpi);

@@ -1,17 +1,12 @@
 #include "Brush.h"
 
+#include "../CairoConversions.h"
+
 #include <standin/MethodGuard.h>
 
 #include <algorithm>
 
 namespace StandIn::D2D {
-
-cairo_matrix_t ToCairo(const D2D1_MATRIX_3X2_F& m) noexcept
-{
-    cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, m._11, m._12, m._21, m._22, m._31, m._32);
-    return matrix;
-}
 
 template <class Interface>
 Brush<Interface>::Brush(ID2D1Factory* factory, const D2D1_BRUSH_PROPERTIES* properties) noexcept

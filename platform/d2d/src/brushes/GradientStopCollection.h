@@ -1,8 +1,8 @@
 // The stops of a gradient, its interpolation gamma and extend mode.
 #pragma once
 
-#include "Cairo.h"
-#include "Resource.h"
+#include "../Cairo.h"
+#include "../Resource.h"
 
 #include <vector>
 
@@ -36,8 +36,5 @@ private:
     D2D1_GAMMA m_gamma;
     D2D1_EXTEND_MODE m_extendMode;
 };
-
-// Cairo's extend mode for Direct2D's.
-cairo_extend_t ToCairo(D2D1_EXTEND_MODE mode) noexcept;
 
 } // namespace StandIn::D2D

@@ -1,7 +1,7 @@
 // A layer: what PushLayer draws into until PopLayer composes it.
 #pragma once
 
-#include "Resource.h"
+#include "../Resource.h"
 
 namespace StandIn::D2D {
 
