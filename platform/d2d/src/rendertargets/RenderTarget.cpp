@@ -895,6 +895,7 @@ void RenderTarget<Interface>::DrawGlyphRun(D2D1_POINT_2F, const DWRITE_GLYPH_RUN
     Fail(E_NOTIMPL);
 }
 
+// The members defined here; RenderTargetResources.cpp instantiates the resource creation.
 template class RenderTarget<ID2D1RenderTarget>;
 template class RenderTarget<ID2D1BitmapRenderTarget>;
 

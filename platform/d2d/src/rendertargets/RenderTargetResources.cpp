@@ -306,8 +306,50 @@ HRESULT RenderTarget<Interface>::CreateMesh(ID2D1Mesh** mesh)
     return Creating("ID2D1RenderTarget::CreateMesh", mesh, [] { return E_NOTIMPL; });
 }
 
-// Each source file of the class instantiates the members it defines.
-template class RenderTarget<ID2D1RenderTarget>;
-template class RenderTarget<ID2D1BitmapRenderTarget>;
+// The members defined here; RenderTarget.cpp instantiates the class with the rest.
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateBitmap(D2D1_SIZE_U, const void*, UINT32,
+    const D2D1_BITMAP_PROPERTIES*, ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateBitmapFromWicBitmap(IWICBitmapSource*,
+    const D2D1_BITMAP_PROPERTIES*, ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateSharedBitmap(REFIID, void*, const D2D1_BITMAP_PROPERTIES*,
+    ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateBitmapBrush(ID2D1Bitmap*, const D2D1_BITMAP_BRUSH_PROPERTIES*,
+    const D2D1_BRUSH_PROPERTIES*, ID2D1BitmapBrush**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateSolidColorBrush(const D2D1_COLOR_F*,
+    const D2D1_BRUSH_PROPERTIES*, ID2D1SolidColorBrush**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateGradientStopCollection(const D2D1_GRADIENT_STOP*, UINT32,
+    D2D1_GAMMA, D2D1_EXTEND_MODE, ID2D1GradientStopCollection**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateLinearGradientBrush(
+    const D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES*, const D2D1_BRUSH_PROPERTIES*, ID2D1GradientStopCollection*,
+    ID2D1LinearGradientBrush**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateRadialGradientBrush(
+    const D2D1_RADIAL_GRADIENT_BRUSH_PROPERTIES*, const D2D1_BRUSH_PROPERTIES*, ID2D1GradientStopCollection*,
+    ID2D1RadialGradientBrush**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateCompatibleRenderTarget(const D2D1_SIZE_F*, const D2D1_SIZE_U*,
+    const D2D1_PIXEL_FORMAT*, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS, ID2D1BitmapRenderTarget**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateLayer(const D2D1_SIZE_F*, ID2D1Layer**);
+template HRESULT RenderTarget<ID2D1RenderTarget>::CreateMesh(ID2D1Mesh**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateBitmap(D2D1_SIZE_U, const void*, UINT32,
+    const D2D1_BITMAP_PROPERTIES*, ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateBitmapFromWicBitmap(IWICBitmapSource*,
+    const D2D1_BITMAP_PROPERTIES*, ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateSharedBitmap(REFIID, void*, const D2D1_BITMAP_PROPERTIES*,
+    ID2D1Bitmap**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateBitmapBrush(ID2D1Bitmap*,
+    const D2D1_BITMAP_BRUSH_PROPERTIES*, const D2D1_BRUSH_PROPERTIES*, ID2D1BitmapBrush**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateSolidColorBrush(const D2D1_COLOR_F*,
+    const D2D1_BRUSH_PROPERTIES*, ID2D1SolidColorBrush**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateGradientStopCollection(const D2D1_GRADIENT_STOP*, UINT32,
+    D2D1_GAMMA, D2D1_EXTEND_MODE, ID2D1GradientStopCollection**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateLinearGradientBrush(
+    const D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES*, const D2D1_BRUSH_PROPERTIES*, ID2D1GradientStopCollection*,
+    ID2D1LinearGradientBrush**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateRadialGradientBrush(
+    const D2D1_RADIAL_GRADIENT_BRUSH_PROPERTIES*, const D2D1_BRUSH_PROPERTIES*, ID2D1GradientStopCollection*,
+    ID2D1RadialGradientBrush**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateCompatibleRenderTarget(const D2D1_SIZE_F*,
+    const D2D1_SIZE_U*, const D2D1_PIXEL_FORMAT*, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS, ID2D1BitmapRenderTarget**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateLayer(const D2D1_SIZE_F*, ID2D1Layer**);
+template HRESULT RenderTarget<ID2D1BitmapRenderTarget>::CreateMesh(ID2D1Mesh**);
 
 } // namespace StandIn::D2D
