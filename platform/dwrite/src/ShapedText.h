@@ -99,9 +99,11 @@ private:
     void AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
+    std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
+
+    // Hit testing (ShapedTextHitTests.cpp).
     std::size_t LineIndexAt(UINT32 position) const;
     const Line& LineAt(UINT32 position) const;
-    std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
     const Cluster* ClusterAt(UINT32 position) const;
     LineRuns RunsOf(const Line& line) const;
     DWRITE_HIT_TEST_METRICS HitOf(const Line& line, const LineRuns& runs, UINT32 position) const;
