@@ -324,11 +324,8 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
 {
     Line line{};
     line.pango = pango_layout_iter_get_line_readonly(iter);
-    PangoRectangle inLayout{};
-    pango_layout_iter_get_line_extents(iter, nullptr, &inLayout);
     PangoRectangle logical{};
     pango_layout_line_get_extents(line.pango, nullptr, &logical);
-    line.pangoX = Pixels(inLayout.x);
     line.fullWidth = Pixels(logical.width);
     line.start = m_text.UnitOfByte(line.pango->start_index);
     const UINT32 contentEnd = m_text.UnitOfByte(line.pango->start_index + line.pango->length);

@@ -53,33 +53,50 @@ public:
     // Draws the lines with the box's top left at (x, y) in cr's current source.
     void Draw(cairo_t* cr, double x, double y, bool antialiased) const;
 
+    // One cluster of the text, in logical order.
     struct Cluster {
-        UINT32 start;
-        UINT32 length;
-        double width;
-        bool canWrapAfter;
-        bool whitespace;
-        bool newline;
-        bool softHyphen;
-        bool rightToLeft;
+        UINT32 start;      // its first position in the text
+        UINT32 length;     // the positions it covers
+        double width;      // its glyphs' advance, with the wrapped space of a line that it ends
+        bool canWrapAfter; // a line may break after it: a break opportunity, a newline or the text's end
+        bool whitespace;   // it starts with white space, or is a newline
+        bool newline;      // it starts with a line break character (CR LF is one cluster)
+        bool softHyphen;   // it starts with U+00AD
+        bool rightToLeft;  // its glyphs' bidi level is odd
     };
 
+    // One line as placed in the box. The lines' positions cover the text; x is from the box's left
+    // edge and y from its top.
     struct Line {
+        // Pango's line, which the layout owns.
         PangoLayoutLine* pango;
+        // Its first position in the text.
         UINT32 start;
+        // Positions up to the next line's start (or the text's end): contentLength + newlineLength.
         UINT32 length;
+        // Positions of the text Pango placed on it, its trailing white space included.
         UINT32 contentLength;
+        // Positions of white space at its end, its newline sequence included.
         UINT32 trailingWhitespace;
+        // Positions between its text and the next line: the newline sequence that ends it, or none.
         UINT32 newlineLength;
-        double pangoX;
+        // x of its glyphs' left end (trailing white space included), the origin of Pango's runs.
         double x;
+        // y of its top.
         double top;
+        // Its height, line spacing applied.
         double height;
+        // Its baseline below its top.
         double baseline;
+        // Width of its text without trailing white space (what trimming kept, on a trimmed line).
         double width;
+        // Width of its glyphs with trailing white space, as Pango measures them (without wrappedSpace).
         double fullWidth;
+        // Advance of the white space that ends a wrapped line, which Pango lays out without width.
         double wrappedSpace;
+        // Left end of its text without trailing white space, right of x: that space's width if read right to left.
         double textStart;
+        // Clusters past the box's width are left out.
         bool trimmed;
     };
 
