@@ -38,7 +38,7 @@ public:
     ShapedText& operator=(const ShapedText&) = delete;
     ~ShapedText();
 
-    const DWRITE_TEXT_METRICS& metrics() const noexcept { return m_metrics; }
+    const DWRITE_TEXT_METRICS& Metrics() const noexcept { return m_metrics; }
     std::vector<DWRITE_LINE_METRICS> LineMetrics() const;
     std::vector<DWRITE_CLUSTER_METRICS> ClusterMetrics() const;
     DWRITE_OVERHANG_METRICS OverhangMetrics() const;
