@@ -187,13 +187,13 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
     int attributeCount = 0;
-    m_attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
+    m_logAttributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
     ReadLines(engine);
     Trim(format);
     Place(format);
 }
 
-ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar,
+ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar,
                                             double width, bool rightToLeft) const
 {
     const UINT32 first = m_text.CodePoint(startChar);
@@ -202,15 +202,15 @@ ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* attributes, UINT
     return Cluster{start,
                    m_text.UnitOfCharacter(endChar) - start,
                    width,
-                   endChar >= m_text.characters() || attributes[endChar].is_line_break || newline,
-                   attributes[startChar].is_white != 0 || newline,
+                   endChar >= m_text.characters() || logAttributes[endChar].is_line_break || newline,
+                   logAttributes[startChar].is_white != 0 || newline,
                    newline,
                    first == 0x00AD,
                    rightToLeft};
 }
 
 // The shaped clusters of one run: the glyphs of one cluster are neighbours, in either direction.
-void ShapedText::ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
+void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
 {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<std::pair<int, double>> starts;
@@ -227,14 +227,14 @@ void ShapedText::ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& r
     const UINT32 runEnd = m_text.CharacterOfByte(run.item->offset + run.item->length);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
-        out.push_back(MakeCluster(attributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
+        out.push_back(MakeCluster(logAttributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
                                   rightToLeft));
     }
 }
 
 // Positions that no run covers (the newline sequences between lines) become clusters without
 // width; CR LF is one.
-void ShapedText::AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const
+void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const
 {
     while (from < until) {
         const UINT32 startChar = m_text.CharacterOfUnit(from);
@@ -242,7 +242,7 @@ void ShapedText::AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT3
         if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
             m_text.UnitOfCharacter(endChar + 1) <= until)
             ++endChar;
-        out.push_back(MakeCluster(attributes, startChar, endChar, 0, false));
+        out.push_back(MakeCluster(logAttributes, startChar, endChar, 0, false));
         from = m_text.UnitOfCharacter(endChar);
     }
 }
@@ -253,19 +253,19 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     if (m_clustersRead)
         return m_clusters;
     m_clustersRead = true;
-    const PangoLogAttr* attributes = m_attributes;
+    const PangoLogAttr* logAttributes = m_logAttributes;
     std::vector<Cluster> shaped;
     for (const Line& line : m_lines)
         for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
-            ReadRun(attributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
+            ReadRun(logAttributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
     std::sort(shaped.begin(), shaped.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
     UINT32 next = 0;
     for (const Cluster& c : shaped) {
-        AddUncovered(attributes, next, c.start, m_clusters);
+        AddUncovered(logAttributes, next, c.start, m_clusters);
         m_clusters.push_back(c);
         next = c.start + c.length;
     }
-    AddUncovered(attributes, next, m_text.units(), m_clusters);
+    AddUncovered(logAttributes, next, m_text.units(), m_clusters);
     for (const Line& line : m_lines)
         if (line.wrappedSpace > 0) {
             const UINT32 space = line.start + line.contentLength - 1;

@@ -110,10 +110,10 @@ private:
     void SpaceByFonts(FontEngine& engine, Line& line) const;
     void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
-    Cluster MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar, double width,
+    Cluster MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar, double width,
                         bool rightToLeft) const;
-    void ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
-    void AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
+    void ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
+    void AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
     std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
@@ -130,7 +130,7 @@ private:
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;
     GObjectOwner<PangoLayout> m_layout;
-    const PangoLogAttr* m_attributes = nullptr;
+    const PangoLogAttr* m_logAttributes = nullptr;
     FLOAT m_maxWidth;
     FLOAT m_maxHeight;
     mutable bool m_clustersRead = false;

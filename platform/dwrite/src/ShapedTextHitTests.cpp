@@ -47,7 +47,7 @@ const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
 LineRuns ShapedText::RunsOf(const Line& line) const
 {
     const bool wrapped = line.newlineLength == 0 && &line != &m_lines.back();
-    return LineRuns(m_text, m_attributes, line.pango, wrapped);
+    return LineRuns(m_text, m_logAttributes, line.pango, wrapped);
 }
 
 // The bidi level of the run that holds a byte of the line; positions no run holds (newlines) are at
