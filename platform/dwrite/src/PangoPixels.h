@@ -5,11 +5,11 @@
 
 namespace StandIn::DWrite {
 
-constexpr double unitsPerPixel = PANGO_SCALE;
+constexpr double pangoUnitsPerPixel = PANGO_SCALE;
 
 inline double Pixels(int pangoUnits)
 {
-    return pangoUnits / unitsPerPixel;
+    return pangoUnits / pangoUnitsPerPixel;
 }
 
 } // namespace StandIn::DWrite

@@ -30,7 +30,7 @@ FontDescriptionOwner Describe(const FormatState& format)
     pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(format.weight));
     pango_font_description_set_style(description.get(), pangoStyles[format.style]);
     pango_font_description_set_stretch(description.get(), PangoStretchOf(format.stretch));
-    pango_font_description_set_absolute_size(description.get(), format.size * unitsPerPixel);
+    pango_font_description_set_absolute_size(description.get(), format.size * pangoUnitsPerPixel);
     return description;
 }
 
@@ -60,7 +60,7 @@ AttributeListOwner Attributes(const LayoutInput& input)
     AddRuns(l, ranges.family, format.family, text,
             [](const std::wstring& family) { return pango_attr_family_new(ToUtf8(family).c_str()); });
     AddRuns(l, ranges.size, format.size, text,
-            [](FLOAT size) { return pango_attr_size_new_absolute(static_cast<int>(size * unitsPerPixel)); });
+            [](FLOAT size) { return pango_attr_size_new_absolute(static_cast<int>(size * pangoUnitsPerPixel)); });
     AddRuns(l, ranges.weight, format.weight, text,
             [](DWRITE_FONT_WEIGHT weight) { return pango_attr_weight_new(static_cast<PangoWeight>(weight)); });
     AddRuns(l, ranges.style, format.style, text,
@@ -83,7 +83,7 @@ constexpr std::array<PangoWrapMode, 5> pangoWrapping{PANGO_WRAP_WORD_CHAR, PANGO
 // Text that fits its box is laid out without a width: breaking lines costs Pango as much again.
 void SetBox(PangoLayout* layout, const FormatState& format, FLOAT maxWidth)
 {
-    const double width = std::ceil(double(maxWidth) * unitsPerPixel);
+    const double width = std::ceil(double(maxWidth) * pangoUnitsPerPixel);
     if (format.wordWrapping == DWRITE_WORD_WRAPPING_NO_WRAP || !(width < INT_MAX))
         return;
     const bool justified = format.textAlignment == DWRITE_TEXT_ALIGNMENT_JUSTIFIED;
@@ -99,7 +99,8 @@ void SetBox(PangoLayout* layout, const FormatState& format, FLOAT maxWidth)
 void SetTabs(PangoLayout* layout, FLOAT tabStop)
 {
     TabArrayOwner tabs(pango_tab_array_new(1, FALSE));
-    pango_tab_array_set_tab(tabs.get(), 0, PANGO_TAB_LEFT, static_cast<gint>(std::lround(tabStop * unitsPerPixel)));
+    pango_tab_array_set_tab(tabs.get(), 0, PANGO_TAB_LEFT,
+                            static_cast<gint>(std::lround(tabStop * pangoUnitsPerPixel)));
     pango_layout_set_tabs(layout, tabs.get());
 }
 
@@ -234,7 +235,8 @@ void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem
 
 // Positions that no run covers (the newline sequences between lines) become clusters without
 // width; CR LF is one.
-void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const
+void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until,
+                              std::vector<Cluster>& out) const
 {
     while (from < until) {
         const UINT32 startChar = m_text.CharacterOfUnit(from);
@@ -283,10 +285,10 @@ struct GlyphStringRelease {
 };
 
 // The width of a line's glyphs from a byte on (its trailing white space).
-double WidthFrom(const PangoLayoutLine* line, int byte)
+double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
 {
     double width = 0;
-    for (GSList* r = line->runs; r != nullptr; r = r->next) {
+    for (GSList* r = pangoLine->runs; r != nullptr; r = r->next) {
         const auto* run = static_cast<PangoGlyphItem*>(r->data);
         for (int g = 0; g < run->glyphs->num_glyphs; ++g)
             if (run->item->offset + run->glyphs->log_clusters[g] >= byte)

@@ -15,8 +15,8 @@ namespace {
 int PangoUnits(double pixels)
 {
     constexpr double limit = INT_MAX / 2;
-    const double units = pixels * unitsPerPixel;
-    return units > -limit ? static_cast<int>(std::lround(std::min(units, limit))) : static_cast<int>(-limit);
+    const double pangoUnits = pixels * pangoUnitsPerPixel;
+    return pangoUnits > -limit ? static_cast<int>(std::lround(std::min(pangoUnits, limit))) : static_cast<int>(-limit);
 }
 
 } // namespace
