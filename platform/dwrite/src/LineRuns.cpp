@@ -13,8 +13,8 @@ bool Holds(const PangoItem& item, int byte)
 
 } // namespace
 
-LineRuns::LineRuns(const Utf16Text& text, const PangoLogAttr* attributes, const PangoLayoutLine* line, bool wrapped)
-    : m_text(text), m_attributes(attributes), m_line(line), m_wrapped(wrapped),
+LineRuns::LineRuns(const Utf16Text& text, const PangoLogAttr* logAttributes, const PangoLayoutLine* line, bool wrapped)
+    : m_text(text), m_logAttributes(logAttributes), m_line(line), m_wrapped(wrapped),
       m_firstCharacter(text.CharacterOfByte(line->start_index)),
       m_endCharacter(text.CharacterOfByte(line->start_index + line->length))
 {
@@ -36,7 +36,7 @@ void LineRuns::EachRun(Visit&& visit) const
 // The first character of the grapheme that holds a character of the line.
 UINT32 LineRuns::GraphemeStart(UINT32 character) const
 {
-    while (character > m_firstCharacter && !m_attributes[character].is_cursor_position)
+    while (character > m_firstCharacter && !m_logAttributes[character].is_cursor_position)
         --character;
     return character;
 }
@@ -46,7 +46,7 @@ UINT32 LineRuns::GraphemeEnd(UINT32 character) const
 {
     do
         ++character;
-    while (character < m_endCharacter && !m_attributes[character].is_cursor_position);
+    while (character < m_endCharacter && !m_logAttributes[character].is_cursor_position);
     return character;
 }
 
@@ -55,7 +55,7 @@ int LineRuns::EdgeInRun(const PangoGlyphItem& run, int byte, bool trailing) cons
     const PangoItem& item = *run.item;
     int x = 0;
     pango_glyph_string_index_to_x_full(run.glyphs, m_text.utf8().data() + item.offset, item.length, &run.item->analysis,
-                                       const_cast<PangoLogAttr*>(m_attributes + m_text.CharacterOfByte(item.offset)),
+                                       const_cast<PangoLogAttr*>(m_logAttributes + m_text.CharacterOfByte(item.offset)),
                                        byte - item.offset, trailing, &x);
     return x;
 }

@@ -17,7 +17,7 @@ namespace StandIn::DWrite {
 class LineRuns {
 public:
     // wrapped: the next line goes on at this line's end, with no line break between.
-    LineRuns(const Utf16Text& text, const PangoLogAttr* attributes, const PangoLayoutLine* line, bool wrapped);
+    LineRuns(const Utf16Text& text, const PangoLogAttr* logAttributes, const PangoLayoutLine* line, bool wrapped);
 
     // The leading or trailing edge of the grapheme that holds a byte; a byte that no run holds (a
     // line break, the end of the text) lies at the line's right end.
@@ -53,7 +53,7 @@ private:
     UINT32 GraphemeEnd(UINT32 character) const;
 
     const Utf16Text& m_text;
-    const PangoLogAttr* m_attributes;
+    const PangoLogAttr* m_logAttributes;
     const PangoLayoutLine* m_line;
     bool m_wrapped;
     UINT32 m_firstCharacter;

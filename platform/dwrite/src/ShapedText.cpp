@@ -1,6 +1,7 @@
 #include "ShapedText.h"
 
 #include "LineDrawing.h"
+#include "PangoPixels.h"
 
 #include <pango/pangocairo.h>
 
@@ -13,22 +14,6 @@
 namespace StandIn::DWrite {
 
 namespace {
-
-constexpr double unitsPerPixel = PANGO_SCALE;
-
-double Pixels(int pangoUnits)
-{
-    return pangoUnits / unitsPerPixel;
-}
-
-// Pixels as Pango units within the range of int: a point far beside every line, or not a number,
-// lies beside the line's left end.
-int PangoUnits(double pixels)
-{
-    constexpr double limit = INT_MAX / 2;
-    const double units = pixels * unitsPerPixel;
-    return units > -limit ? static_cast<int>(std::lround(std::min(units, limit))) : static_cast<int>(-limit);
-}
 
 constexpr std::array<PangoStyle, 3> pangoStyles{PANGO_STYLE_NORMAL, PANGO_STYLE_OBLIQUE, PANGO_STYLE_ITALIC};
 
@@ -45,7 +30,7 @@ FontDescriptionOwner Describe(const FormatState& format)
     pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(format.weight));
     pango_font_description_set_style(description.get(), pangoStyles[format.style]);
     pango_font_description_set_stretch(description.get(), PangoStretchOf(format.stretch));
-    pango_font_description_set_absolute_size(description.get(), format.size * unitsPerPixel);
+    pango_font_description_set_absolute_size(description.get(), format.size * pangoUnitsPerPixel);
     return description;
 }
 
@@ -75,7 +60,7 @@ AttributeListOwner Attributes(const LayoutInput& input)
     AddRuns(l, ranges.family, format.family, text,
             [](const std::wstring& family) { return pango_attr_family_new(ToUtf8(family).c_str()); });
     AddRuns(l, ranges.size, format.size, text,
-            [](FLOAT size) { return pango_attr_size_new_absolute(static_cast<int>(size * unitsPerPixel)); });
+            [](FLOAT size) { return pango_attr_size_new_absolute(static_cast<int>(size * pangoUnitsPerPixel)); });
     AddRuns(l, ranges.weight, format.weight, text,
             [](DWRITE_FONT_WEIGHT weight) { return pango_attr_weight_new(static_cast<PangoWeight>(weight)); });
     AddRuns(l, ranges.style, format.style, text,
@@ -98,7 +83,7 @@ constexpr std::array<PangoWrapMode, 5> pangoWrapping{PANGO_WRAP_WORD_CHAR, PANGO
 // Text that fits its box is laid out without a width: breaking lines costs Pango as much again.
 void SetBox(PangoLayout* layout, const FormatState& format, FLOAT maxWidth)
 {
-    const double width = std::ceil(double(maxWidth) * unitsPerPixel);
+    const double width = std::ceil(double(maxWidth) * pangoUnitsPerPixel);
     if (format.wordWrapping == DWRITE_WORD_WRAPPING_NO_WRAP || !(width < INT_MAX))
         return;
     const bool justified = format.textAlignment == DWRITE_TEXT_ALIGNMENT_JUSTIFIED;
@@ -114,7 +99,8 @@ void SetBox(PangoLayout* layout, const FormatState& format, FLOAT maxWidth)
 void SetTabs(PangoLayout* layout, FLOAT tabStop)
 {
     TabArrayOwner tabs(pango_tab_array_new(1, FALSE));
-    pango_tab_array_set_tab(tabs.get(), 0, PANGO_TAB_LEFT, static_cast<gint>(std::lround(tabStop * unitsPerPixel)));
+    pango_tab_array_set_tab(tabs.get(), 0, PANGO_TAB_LEFT,
+                            static_cast<gint>(std::lround(tabStop * pangoUnitsPerPixel)));
     pango_layout_set_tabs(layout, tabs.get());
 }
 
@@ -202,13 +188,13 @@ HRESULT ShapedText::Shape(FontEngine& engine, const LayoutInput& input, std::uni
 void ShapedText::Measure(FontEngine& engine, const FormatState& format)
 {
     int attributeCount = 0;
-    m_attributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
+    m_logAttributes = pango_layout_get_log_attrs_readonly(m_layout.get(), &attributeCount);
     ReadLines(engine);
     Trim(format);
     Place(format);
 }
 
-ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar,
+ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar,
                                             double width, bool rightToLeft) const
 {
     const UINT32 first = m_text.CodePoint(startChar);
@@ -217,15 +203,15 @@ ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* attributes, UINT
     return Cluster{start,
                    m_text.UnitOfCharacter(endChar) - start,
                    width,
-                   endChar >= m_text.characters() || attributes[endChar].is_line_break || newline,
-                   attributes[startChar].is_white != 0 || newline,
+                   endChar >= m_text.characters() || logAttributes[endChar].is_line_break || newline,
+                   logAttributes[startChar].is_white != 0 || newline,
                    newline,
                    first == 0x00AD,
                    rightToLeft};
 }
 
 // The shaped clusters of one run: the glyphs of one cluster are neighbours, in either direction.
-void ShapedText::ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
+void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
 {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<std::pair<int, double>> starts;
@@ -242,14 +228,15 @@ void ShapedText::ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& r
     const UINT32 runEnd = m_text.CharacterOfByte(run.item->offset + run.item->length);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
-        out.push_back(MakeCluster(attributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
+        out.push_back(MakeCluster(logAttributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
                                   rightToLeft));
     }
 }
 
 // Positions that no run covers (the newline sequences between lines) become clusters without
 // width; CR LF is one.
-void ShapedText::AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const
+void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until,
+                              std::vector<Cluster>& out) const
 {
     while (from < until) {
         const UINT32 startChar = m_text.CharacterOfUnit(from);
@@ -257,7 +244,7 @@ void ShapedText::AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT3
         if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
             m_text.UnitOfCharacter(endChar + 1) <= until)
             ++endChar;
-        out.push_back(MakeCluster(attributes, startChar, endChar, 0, false));
+        out.push_back(MakeCluster(logAttributes, startChar, endChar, 0, false));
         from = m_text.UnitOfCharacter(endChar);
     }
 }
@@ -268,19 +255,19 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     if (m_clustersRead)
         return m_clusters;
     m_clustersRead = true;
-    const PangoLogAttr* attributes = m_attributes;
+    const PangoLogAttr* logAttributes = m_logAttributes;
     std::vector<Cluster> shaped;
     for (const Line& line : m_lines)
         for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
-            ReadRun(attributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
+            ReadRun(logAttributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
     std::sort(shaped.begin(), shaped.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
     UINT32 next = 0;
     for (const Cluster& c : shaped) {
-        AddUncovered(attributes, next, c.start, m_clusters);
+        AddUncovered(logAttributes, next, c.start, m_clusters);
         m_clusters.push_back(c);
         next = c.start + c.length;
     }
-    AddUncovered(attributes, next, m_text.units(), m_clusters);
+    AddUncovered(logAttributes, next, m_text.units(), m_clusters);
     for (const Line& line : m_lines)
         if (line.wrappedSpace > 0) {
             const UINT32 space = line.start + line.contentLength - 1;
@@ -298,10 +285,10 @@ struct GlyphStringRelease {
 };
 
 // The width of a line's glyphs from a byte on (its trailing white space).
-double WidthFrom(const PangoLayoutLine* line, int byte)
+double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
 {
     double width = 0;
-    for (GSList* r = line->runs; r != nullptr; r = r->next) {
+    for (GSList* r = pangoLine->runs; r != nullptr; r = r->next) {
         const auto* run = static_cast<PangoGlyphItem*>(r->data);
         for (int g = 0; g < run->glyphs->num_glyphs; ++g)
             if (run->item->offset + run->glyphs->log_clusters[g] >= byte)
@@ -339,11 +326,8 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
 {
     Line line{};
     line.pango = pango_layout_iter_get_line_readonly(iter);
-    PangoRectangle inLayout{};
-    pango_layout_iter_get_line_extents(iter, nullptr, &inLayout);
     PangoRectangle logical{};
     pango_layout_line_get_extents(line.pango, nullptr, &logical);
-    line.pangoX = Pixels(inLayout.x);
     line.fullWidth = Pixels(logical.width);
     line.start = m_text.UnitOfByte(line.pango->start_index);
     const UINT32 contentEnd = m_text.UnitOfByte(line.pango->start_index + line.pango->length);
@@ -570,149 +554,11 @@ FLOAT ShapedText::MinimumWidth() const
     return FLOAT(widest);
 }
 
-std::size_t ShapedText::LineIndexAt(UINT32 position) const
-{
-    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), position,
-                                        [](UINT32 p, const Line& line) { return p < line.start + line.length; });
-    return after == m_lines.end() ? m_lines.size() - 1 : static_cast<std::size_t>(after - m_lines.begin());
-}
-
-const ShapedText::Line& ShapedText::LineAt(UINT32 position) const
-{
-    return m_lines[LineIndexAt(position)];
-}
-
 std::vector<ShapedText::Cluster>::const_iterator ShapedText::FirstClusterFrom(UINT32 position) const
 {
     const std::vector<Cluster>& clusters = Clusters();
     return std::lower_bound(clusters.begin(), clusters.end(), position,
                             [](const Cluster& c, UINT32 p) { return c.start < p; });
-}
-
-const ShapedText::Cluster* ShapedText::ClusterAt(UINT32 position) const
-{
-    const std::vector<Cluster>& clusters = Clusters();
-    const auto after = std::upper_bound(clusters.begin(), clusters.end(), position,
-                                        [](UINT32 p, const Cluster& c) { return p < c.start; });
-    if (after == clusters.begin())
-        return nullptr;
-    const Cluster& c = *(after - 1);
-    return position < c.start + c.length ? &c : nullptr;
-}
-
-LineRuns ShapedText::RunsOf(const Line& line) const
-{
-    const bool wrapped = line.newlineLength == 0 && &line != &m_lines.back();
-    return LineRuns(m_text, m_attributes, line.pango, wrapped);
-}
-
-// The bidi level of the run that holds a byte of the line; positions no run holds (newlines) are at
-// the paragraph's level.
-UINT32 ShapedText::LevelOfByte(const LineRuns& runs, int byte) const
-{
-    return runs.LevelOf(byte).value_or(pango_context_get_base_dir(m_context.get()) == PANGO_DIRECTION_RTL ? 1u : 0u);
-}
-
-// An edge of the grapheme at a position, in pixels from the line's left edge: widths come from
-// these, not from positions in the box, which lose them far from its origin.
-double ShapedText::EdgeOf(const LineRuns& runs, UINT32 position, bool trailing) const
-{
-    return Pixels(runs.XOf(m_text.ByteOfUnit(position), trailing));
-}
-
-DWRITE_HIT_TEST_METRICS ShapedText::HitOf(const Line& line, const LineRuns& runs, UINT32 position) const
-{
-    const Cluster* c = ClusterAt(position);
-    const UINT32 start = c != nullptr ? c->start : std::min(position, m_text.units());
-    const UINT32 length = c != nullptr ? c->length : 0;
-    const double leading = EdgeOf(runs, start, false);
-    const double trailing = c != nullptr && !c->newline ? EdgeOf(runs, start, true) : leading;
-    return DWRITE_HIT_TEST_METRICS{start,
-                                   length,
-                                   FLOAT(line.x + std::min(leading, trailing)),
-                                   FLOAT(line.top),
-                                   FLOAT(std::fabs(trailing - leading)),
-                                   FLOAT(line.height),
-                                   LevelOfByte(runs, m_text.ByteOfUnit(start)),
-                                   TRUE,
-                                   line.trimmed ? TRUE : FALSE};
-}
-
-void ShapedText::HitTestTextPosition(UINT32 position, BOOL isTrailingHit, FLOAT& x, FLOAT& y,
-                                     DWRITE_HIT_TEST_METRICS& hit) const
-{
-    const Line& line = LineAt(position);
-    const LineRuns runs = RunsOf(line);
-    hit = HitOf(line, runs, position);
-    const Cluster* c = ClusterAt(position);
-    const bool trailing = isTrailingHit != FALSE && c != nullptr && !c->newline;
-    x = FLOAT(line.x + EdgeOf(runs, hit.textPosition, trailing));
-    y = hit.top;
-}
-
-void ShapedText::HitTestPoint(FLOAT x, FLOAT y, BOOL& isTrailingHit, BOOL& isInside, DWRITE_HIT_TEST_METRICS& hit) const
-{
-    const Line* found = nullptr;
-    bool insideY = false;
-    for (const Line& line : m_lines)
-        if (y >= line.top && y < line.top + line.height) {
-            found = &line;
-            insideY = true;
-        }
-    if (found == nullptr) {
-        const auto distance = [&](const Line& line) {
-            return std::min(std::fabs(y - line.top), std::fabs(y - (line.top + line.height)));
-        };
-        found = &*std::min_element(m_lines.begin(), m_lines.end(),
-                                   [&](const Line& a, const Line& b) { return distance(a) < distance(b); });
-    }
-    const LineRuns runs = RunsOf(*found);
-    const LineRuns::Hit at = runs.At(PangoUnits(double(x) - found->x));
-    UINT32 position = m_text.UnitOfByte(at.byte);
-    int trailing = at.trailing;
-    // Past the end of a line's text the hit is the trailing edge of its last cluster.
-    if (position >= found->start + found->contentLength && found->contentLength > 0 && !at.inside) {
-        position = found->start + found->contentLength - 1;
-        trailing = 1;
-    }
-    hit = HitOf(*found, runs, position);
-    isTrailingHit = trailing > 0 ? TRUE : FALSE;
-    isInside = at.inside && insideY ? TRUE : FALSE;
-}
-
-std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 position, UINT32 length, FLOAT originX,
-                                                                  FLOAT originY) const
-{
-    std::vector<DWRITE_HIT_TEST_METRICS> hits;
-    const UINT64 end = UINT64{position} + length;
-    for (std::size_t i = LineIndexAt(position); i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
-        const UINT64 lineEnd = UINT64{line.start} + line.length;
-        const bool last = i + 1 == m_lines.size();
-        if (end <= line.start && !(length == 0 && position == line.start))
-            break;
-        if (position >= lineEnd && !(last && length == 0 && position <= m_text.units()))
-            continue;
-        const UINT32 from = std::max(position, line.start);
-        const UINT32 to = static_cast<UINT32>(std::min(end, lineEnd));
-        const UINT32 contentEnd = line.start + line.contentLength;
-        const LineRuns runs = RunsOf(line);
-        const auto box = [&](UINT32 first, UINT32 past, double left, double width, UINT32 level) {
-            hits.push_back(DWRITE_HIT_TEST_METRICS{first, past - first, FLOAT(line.x + left + originX),
-                                                   FLOAT(line.top + originY), FLOAT(width), FLOAT(line.height), level,
-                                                   TRUE, line.trimmed ? TRUE : FALSE});
-        };
-        std::vector<LineRuns::Box> boxes;
-        if (std::min(to, contentEnd) > from)
-            boxes = runs.Boxes(m_text.ByteOfUnit(from), m_text.ByteOfUnit(std::min(to, contentEnd)));
-        for (const LineRuns::Box& b : boxes)
-            box(m_text.UnitOfByte(b.from), m_text.UnitOfByte(b.to), Pixels(b.left), Pixels(b.right - b.left), b.level);
-        if (boxes.empty()) {
-            const UINT32 at = std::min(from, contentEnd);
-            box(from, to, EdgeOf(runs, at, false), 0, LevelOfByte(runs, m_text.ByteOfUnit(at)));
-        }
-    }
-    return hits;
 }
 
 void ShapedText::Draw(cairo_t* cr, double x, double y, bool antialiased) const

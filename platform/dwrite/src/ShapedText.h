@@ -38,7 +38,7 @@ public:
     ShapedText& operator=(const ShapedText&) = delete;
     ~ShapedText();
 
-    const DWRITE_TEXT_METRICS& metrics() const noexcept { return m_metrics; }
+    const DWRITE_TEXT_METRICS& Metrics() const noexcept { return m_metrics; }
     std::vector<DWRITE_LINE_METRICS> LineMetrics() const;
     std::vector<DWRITE_CLUSTER_METRICS> ClusterMetrics() const;
     DWRITE_OVERHANG_METRICS OverhangMetrics() const;
@@ -53,33 +53,50 @@ public:
     // Draws the lines with the box's top left at (x, y) in cr's current source.
     void Draw(cairo_t* cr, double x, double y, bool antialiased) const;
 
+    // One cluster of the text, in logical order.
     struct Cluster {
-        UINT32 start;
-        UINT32 length;
-        double width;
-        bool canWrapAfter;
-        bool whitespace;
-        bool newline;
-        bool softHyphen;
-        bool rightToLeft;
+        UINT32 start;      // its first position in the text
+        UINT32 length;     // the positions it covers
+        double width;      // its glyphs' advance, with the wrapped space of a line that it ends
+        bool canWrapAfter; // a line may break after it: a break opportunity, a newline or the text's end
+        bool whitespace;   // it starts with white space, or is a newline
+        bool newline;      // it starts with a line break character (CR LF is one cluster)
+        bool softHyphen;   // it starts with U+00AD
+        bool rightToLeft;  // its glyphs' bidi level is odd
     };
 
+    // One line as placed in the box. The lines' positions cover the text; x is from the box's left
+    // edge and y from its top.
     struct Line {
+        // Pango's line, which the layout owns.
         PangoLayoutLine* pango;
+        // Its first position in the text.
         UINT32 start;
+        // Positions up to the next line's start (or the text's end): contentLength + newlineLength.
         UINT32 length;
+        // Positions of the text Pango placed on it, its trailing white space included.
         UINT32 contentLength;
+        // Positions of white space at its end, its newline sequence included.
         UINT32 trailingWhitespace;
+        // Positions between its text and the next line: the newline sequence that ends it, or none.
         UINT32 newlineLength;
-        double pangoX;
+        // x of its glyphs' left end (trailing white space included), the origin of Pango's runs.
         double x;
+        // y of its top.
         double top;
+        // Its height, line spacing applied.
         double height;
+        // Its baseline below its top.
         double baseline;
+        // Width of its text without trailing white space (what trimming kept, on a trimmed line).
         double width;
+        // Width of its glyphs with trailing white space, as Pango measures them (without wrappedSpace).
         double fullWidth;
+        // Advance of the white space that ends a wrapped line, which Pango lays out without width.
         double wrappedSpace;
+        // Left end of its text without trailing white space, right of x: that space's width if read right to left.
         double textStart;
+        // Clusters past the box's width are left out.
         bool trimmed;
     };
 
@@ -93,15 +110,17 @@ private:
     void SpaceByFonts(FontEngine& engine, Line& line) const;
     void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
-    Cluster MakeCluster(const PangoLogAttr* attributes, UINT32 startChar, UINT32 endChar, double width,
+    Cluster MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar, double width,
                         bool rightToLeft) const;
-    void ReadRun(const PangoLogAttr* attributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
-    void AddUncovered(const PangoLogAttr* attributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
+    void ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
+    void AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
+    std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
+
+    // Hit testing (ShapedTextHitTests.cpp).
     std::size_t LineIndexAt(UINT32 position) const;
     const Line& LineAt(UINT32 position) const;
-    std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
     const Cluster* ClusterAt(UINT32 position) const;
     LineRuns RunsOf(const Line& line) const;
     DWRITE_HIT_TEST_METRICS HitOf(const Line& line, const LineRuns& runs, UINT32 position) const;
@@ -111,7 +130,7 @@ private:
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;
     GObjectOwner<PangoLayout> m_layout;
-    const PangoLogAttr* m_attributes = nullptr;
+    const PangoLogAttr* m_logAttributes = nullptr;
     FLOAT m_maxWidth;
     FLOAT m_maxHeight;
     mutable bool m_clustersRead = false;

@@ -318,7 +318,7 @@ HRESULT TextLayout::GetLineMetrics(DWRITE_LINE_METRICS* lineMetrics, UINT32 maxL
 HRESULT TextLayout::GetMetrics(DWRITE_TEXT_METRICS* textMetrics)
 {
     return Measured("IDWriteTextLayout::GetMetrics", [&](const ShapedText& shaped) {
-        return Answer(textMetrics, shaped.metrics());
+        return Answer(textMetrics, shaped.Metrics());
     });
 }
 
