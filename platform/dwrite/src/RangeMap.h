@@ -1,4 +1,4 @@
-// A property of a text layout that ranges of the text set: runs of equal values over every position.
+// A property of a text layout that ranges of the text set: spans of equal values over every position.
 #pragma once
 
 #include <dwrite.h>
@@ -11,7 +11,7 @@ namespace StandIn::DWrite {
 template <class T>
 class RangeMap {
 public:
-    struct Run {
+    struct Span {
         UINT32 start;
         T value;
     };
@@ -22,14 +22,14 @@ public:
     // changes nothing.
     void Set(DWRITE_TEXT_RANGE range, const T& value);
 
-    // The value at a position and, when asked, the whole run of positions that share it.
+    // The value at a position and, when asked, the whole span of positions that share it.
     const T& Get(UINT32 position, DWRITE_TEXT_RANGE* range) const;
 
-    // Runs in order of position; each lasts until the next one starts.
-    const std::vector<Run>& runs() const noexcept { return m_runs; }
+    // Spans in order of position; each lasts until the next one starts.
+    const std::vector<Span>& Spans() const noexcept { return m_spans; }
 
 private:
-    std::vector<Run> m_runs;
+    std::vector<Span> m_spans;
 };
 
 extern template class RangeMap<std::wstring>;

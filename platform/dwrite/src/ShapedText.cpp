@@ -34,17 +34,17 @@ FontDescriptionOwner Describe(const FormatState& format)
     return description;
 }
 
-// Adds one attribute for each run whose value differs from the format's, over the run's bytes.
+// Adds one attribute for each span whose value differs from the format's, over the span's bytes.
 template <class T, class Make>
-void AddRuns(PangoAttrList* list, const RangeMap<T>& map, const T& standard, const Utf16Text& text, Make&& make)
+void AddSpans(PangoAttrList* list, const RangeMap<T>& map, const T& standard, const Utf16Text& text, Make&& make)
 {
-    const auto& runs = map.runs();
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const UINT32 end = i + 1 < runs.size() ? runs[i + 1].start : text.units();
-        if (runs[i].value == standard || runs[i].start >= text.units())
+    const auto& spans = map.Spans();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const UINT32 end = i + 1 < spans.size() ? spans[i + 1].start : text.units();
+        if (spans[i].value == standard || spans[i].start >= text.units())
             continue;
-        PangoAttribute* attribute = make(runs[i].value);
-        attribute->start_index = static_cast<guint>(text.ByteOfUnit(runs[i].start));
+        PangoAttribute* attribute = make(spans[i].value);
+        attribute->start_index = static_cast<guint>(text.ByteOfUnit(spans[i].start));
         attribute->end_index = static_cast<guint>(text.ByteOfUnit(std::min(end, text.units())));
         pango_attr_list_insert(list, attribute);
     }
@@ -57,20 +57,20 @@ AttributeListOwner Attributes(const LayoutInput& input)
     const TextRanges& ranges = input.ranges;
     PangoAttrList* l = list.get();
     const Utf16Text& text = input.text;
-    AddRuns(l, ranges.family, format.family, text,
+    AddSpans(l, ranges.family, format.family, text,
             [](const std::wstring& family) { return pango_attr_family_new(ToUtf8(family).c_str()); });
-    AddRuns(l, ranges.size, format.size, text,
+    AddSpans(l, ranges.size, format.size, text,
             [](FLOAT size) { return pango_attr_size_new_absolute(static_cast<int>(size * pangoUnitsPerPixel)); });
-    AddRuns(l, ranges.weight, format.weight, text,
+    AddSpans(l, ranges.weight, format.weight, text,
             [](DWRITE_FONT_WEIGHT weight) { return pango_attr_weight_new(static_cast<PangoWeight>(weight)); });
-    AddRuns(l, ranges.style, format.style, text,
+    AddSpans(l, ranges.style, format.style, text,
             [](DWRITE_FONT_STYLE style) { return pango_attr_style_new(pangoStyles[style]); });
-    AddRuns(l, ranges.stretch, format.stretch, text,
+    AddSpans(l, ranges.stretch, format.stretch, text,
             [](DWRITE_FONT_STRETCH stretch) { return pango_attr_stretch_new(PangoStretchOf(stretch)); });
-    AddRuns(l, ranges.underline, BOOL{FALSE}, text,
+    AddSpans(l, ranges.underline, BOOL{FALSE}, text,
             [](BOOL) { return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); });
-    AddRuns(l, ranges.strikethrough, BOOL{FALSE}, text, [](BOOL) { return pango_attr_strikethrough_new(TRUE); });
-    AddRuns(l, ranges.locale, format.locale, text, [](const std::wstring& locale) {
+    AddSpans(l, ranges.strikethrough, BOOL{FALSE}, text, [](BOOL) { return pango_attr_strikethrough_new(TRUE); });
+    AddSpans(l, ranges.locale, format.locale, text, [](const std::wstring& locale) {
         return pango_attr_language_new(pango_language_from_string(ToUtf8(locale).c_str()));
     });
     return list;
