@@ -29,31 +29,31 @@ struct Rule {
 
 constexpr Rule Rules[] = {
     {[](const TextFormatProperties& p) { return Within(p.flowDirection(), DWRITE_FLOW_DIRECTION_RIGHT_TO_LEFT); },
-     L"DirectWrite::TextFormat_Base::SetFlowDirection failed"},
+     SetterFailure::FlowDirection},
     {[](const TextFormatProperties& p) {
          const TextFormatProperties::LineSpacing& spacing = p.lineSpacing();
          return Within(spacing.method, DWRITE_LINE_SPACING_METHOD_PROPORTIONAL) && NonNegative(spacing.lineSpacing) &&
                 NonNegative(spacing.baseline);
      },
-     L"DirectWrite::TextFormat_Base::SetLineSpacing failed"},
+     SetterFailure::LineSpacing},
     {[](const TextFormatProperties& p) {
          return Within(p.paragraphAlignment(), DWRITE_PARAGRAPH_ALIGNMENT_CENTER);
      },
-     L"DirectWrite::TextFormat_Base::SetParagraphAlignment failed"},
+     SetterFailure::ParagraphAlignment},
     {[](const TextFormatProperties& p) {
          return Within(p.readingDirection(), DWRITE_READING_DIRECTION_BOTTOM_TO_TOP);
      },
-     L"DirectWrite::TextFormat_Base::SetReadingDirection failed"},
+     SetterFailure::ReadingDirection},
     {[](const TextFormatProperties& p) { return Within(p.textAlignment(), DWRITE_TEXT_ALIGNMENT_JUSTIFIED); },
-     L"DirectWrite::TextFormat_Base::SetTextAlignment failed"},
+     SetterFailure::TextAlignment},
     {[](const TextFormatProperties& p) { return Within(p.wordWrapping(), DWRITE_WORD_WRAPPING_CHARACTER); },
-     L"DirectWrite::TextFormat_Base::SetWordWrapping failed"},
+     SetterFailure::WordWrapping},
     {[](const TextFormatProperties& p) { return KeepsPlatformTabStop(p) || std::isfinite(p.incrementalTabStop()); },
-     L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed"},
+     SetterFailure::IncrementalTabStop},
     {[](const TextFormatProperties& p) {
          return Within(p.trimmingOptions().granularity, DWRITE_TRIMMING_GRANULARITY_WORD);
      },
-     L"DirectWrite::TextFormat_Base::SetTrimming failed"},
+     SetterFailure::Trimming},
 };
 
 void CheckFormatProperties(const TextFormatProperties& properties)

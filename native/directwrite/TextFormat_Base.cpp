@@ -142,41 +142,38 @@ DWRITE_WORD_WRAPPING TextFormat_Base<T>::GetWordWrapping() const
 template <class T>
 void TextFormat_Base<T>::SetFlowDirection(DWRITE_FLOW_DIRECTION value)
 {
-    COMUtils::CheckResult(Format()->SetFlowDirection(value), L"DirectWrite::TextFormat_Base::SetFlowDirection failed");
+    COMUtils::CheckResult(Format()->SetFlowDirection(value), SetterFailure::FlowDirection);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetIncrementalTabStop(float value)
 {
-    COMUtils::CheckResult(Format()->SetIncrementalTabStop(value),
-                          L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed");
+    COMUtils::CheckResult(Format()->SetIncrementalTabStop(value), SetterFailure::IncrementalTabStop);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetLineSpacing(const TextFormatProperties::LineSpacing& lineSpacing)
 {
     COMUtils::CheckResult(Format()->SetLineSpacing(lineSpacing.method, lineSpacing.lineSpacing, lineSpacing.baseline),
-                          L"DirectWrite::TextFormat_Base::SetLineSpacing failed");
+                          SetterFailure::LineSpacing);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT value)
 {
-    COMUtils::CheckResult(Format()->SetParagraphAlignment(value),
-                          L"DirectWrite::TextFormat_Base::SetParagraphAlignment failed");
+    COMUtils::CheckResult(Format()->SetParagraphAlignment(value), SetterFailure::ParagraphAlignment);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetReadingDirection(DWRITE_READING_DIRECTION value)
 {
-    COMUtils::CheckResult(Format()->SetReadingDirection(value),
-                          L"DirectWrite::TextFormat_Base::SetReadingDirection failed");
+    COMUtils::CheckResult(Format()->SetReadingDirection(value), SetterFailure::ReadingDirection);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetTextAlignment(DWRITE_TEXT_ALIGNMENT value)
 {
-    COMUtils::CheckResult(Format()->SetTextAlignment(value), L"DirectWrite::TextFormat_Base::SetTextAlignment failed");
+    COMUtils::CheckResult(Format()->SetTextAlignment(value), SetterFailure::TextAlignment);
 }
 
 template <class T>
@@ -185,20 +182,19 @@ void TextFormat_Base<T>::SetTrimming(const DWRITE_TRIMMING& trimmingOptions,
 {
     COMUtils::CheckResult(
         Format()->SetTrimming(&trimmingOptions, trimmingSign.template get_type<IDWriteInlineObject>()),
-        L"DirectWrite::TextFormat_Base::SetTrimming failed");
+        SetterFailure::Trimming);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetTrimming(const DWRITE_TRIMMING& trimmingOptions)
 {
-    COMUtils::CheckResult(Format()->SetTrimming(&trimmingOptions, nullptr),
-                          L"DirectWrite::TextFormat_Base::SetTrimming failed");
+    COMUtils::CheckResult(Format()->SetTrimming(&trimmingOptions, nullptr), SetterFailure::Trimming);
 }
 
 template <class T>
 void TextFormat_Base<T>::SetWordWrapping(DWRITE_WORD_WRAPPING value)
 {
-    COMUtils::CheckResult(Format()->SetWordWrapping(value), L"DirectWrite::TextFormat_Base::SetWordWrapping failed");
+    COMUtils::CheckResult(Format()->SetWordWrapping(value), SetterFailure::WordWrapping);
 }
 
 template <class T>

@@ -13,6 +13,19 @@ namespace Implementation::DirectWrite {
 
 // Instances: IDWriteTextFormat and IDWriteTextLayout. Both call the IDWriteTextFormat methods, with
 // the same failure texts. Getters before setters, each alphabetical.
+// The failure texts of the paragraph setters, which TextFormat::SetFormatProperties also gives a record
+// it refuses before setting anything.
+namespace SetterFailure {
+inline constexpr const wchar_t* FlowDirection = L"DirectWrite::TextFormat_Base::SetFlowDirection failed";
+inline constexpr const wchar_t* IncrementalTabStop = L"DirectWrite::TextFormat_Base::SetIncrementalTabStop failed";
+inline constexpr const wchar_t* LineSpacing = L"DirectWrite::TextFormat_Base::SetLineSpacing failed";
+inline constexpr const wchar_t* ParagraphAlignment = L"DirectWrite::TextFormat_Base::SetParagraphAlignment failed";
+inline constexpr const wchar_t* ReadingDirection = L"DirectWrite::TextFormat_Base::SetReadingDirection failed";
+inline constexpr const wchar_t* TextAlignment = L"DirectWrite::TextFormat_Base::SetTextAlignment failed";
+inline constexpr const wchar_t* Trimming = L"DirectWrite::TextFormat_Base::SetTrimming failed";
+inline constexpr const wchar_t* WordWrapping = L"DirectWrite::TextFormat_Base::SetWordWrapping failed";
+} // namespace SetterFailure
+
 template <class T>
 class TextFormat_Base : public COM::ComObject<T> {
 public:
