@@ -130,30 +130,27 @@ System::ref<D2DRenderContext> OverDouble(MockRenderTarget& platform)
     return System::gcnew<D2DRenderContext>(nullptr, Utility::AdoptNative(std::move(native)));
 }
 
-// What the EndDraw after a faulted frame operation does.
-enum class NextEndDraw { ReturnsFalse, ReturnsTrue, Raises };
-
 struct FaultCase {
     const char* method;
     HRESULT fault;
     bool (D2DRenderContext::*operation)();
     std::optional<System::String> failure; // the exception's message; none when the call returns true
-    NextEndDraw next;
+    Step::Outcome next; // of the EndDraw that follows
 };
 
 // A failed EndDraw has closed the frame; a lost target keeps it open, though the stand-in's frame
 // ended, so the next EndDraw reports the wrong state; Flush keeps it open whatever it answers.
 const std::vector<FaultCase> FaultCases{
     {"ID2D1RenderTarget::EndDraw", D2DERR_RECREATE_TARGET, &D2DRenderContext::EndDraw, std::nullopt,
-     NextEndDraw::Raises},
+     Step::Raises},
     {"ID2D1RenderTarget::EndDraw", E_FAIL, &D2DRenderContext::EndDraw, u"D2DRenderContext::EndDraw::Error",
-     NextEndDraw::ReturnsFalse},
+     Step::ReturnsFalse},
     {"ID2D1RenderTarget::EndDraw", D2DERR_WRONG_STATE, &D2DRenderContext::EndDraw, u"D2DRenderContext::EndDraw::Error",
-     NextEndDraw::ReturnsFalse},
+     Step::ReturnsFalse},
     {"ID2D1RenderTarget::Flush", D2DERR_RECREATE_TARGET, &D2DRenderContext::Flush, std::nullopt,
-     NextEndDraw::ReturnsTrue},
+     Step::ReturnsTrue},
     {"ID2D1RenderTarget::Flush", E_OUTOFMEMORY, &D2DRenderContext::Flush, u"D2DRenderContext::Flush::Error",
-     NextEndDraw::ReturnsTrue},
+     Step::ReturnsTrue},
 };
 
 // A black line from (40, 100) to (160, 100), 10 wide with flat caps: the rectangle (40, 95)-(160, 105).
@@ -265,18 +262,7 @@ TEST_F(RenderContextFramesOnTheStandIn, FrameFailuresFromTheStandInFollowTheFram
                 [&] { ((*target).*faultCase.operation)(); }, *faultCase.failure);
         else
             EXPECT_TRUE(((*target).*faultCase.operation)());
-        switch (faultCase.next) {
-        case NextEndDraw::ReturnsFalse:
-            EXPECT_FALSE(target->EndDraw());
-            break;
-        case NextEndDraw::ReturnsTrue:
-            EXPECT_TRUE(target->EndDraw());
-            break;
-        case NextEndDraw::Raises:
-            Testing::ExpectManagedFailure<System::InvalidOperationException>([&] { target->EndDraw(); },
-                                                                            u"D2DRenderContext::EndDraw::Error");
-            break;
-        }
+        ExpectOutcome(*target, {Step::End, S_OK, faultCase.next});
         // Whatever happened, the next frame draws.
         Draw([&] { DrawTheLine(*target, black, style); });
         EXPECT_NEAR(InkedArea(Locked()), LineArea, 1.0);
