@@ -280,10 +280,6 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
 
 namespace {
 
-struct GlyphStringRelease {
-    void operator()(PangoGlyphString* glyphs) const noexcept { pango_glyph_string_free(glyphs); }
-};
-
 // The width of a line's glyphs from a byte on (its trailing white space).
 double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
 {
@@ -362,7 +358,7 @@ double ShapedText::WrappedSpace(const Line& line) const
                 continue;
             if (glyph.glyph != PANGO_GLYPH_EMPTY || glyph.geometry.width != 0)
                 return 0;
-            const std::unique_ptr<PangoGlyphString, GlyphStringRelease> alone(pango_glyph_string_new());
+            const GlyphStringOwner alone(pango_glyph_string_new());
             pango_shape(m_text.utf8().data() + byte, m_text.ByteOfCharacter(character + 1) - byte,
                         &run.item->analysis, alone.get());
             return Pixels(pango_glyph_string_get_width(alone.get()));
