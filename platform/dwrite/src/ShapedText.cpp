@@ -295,6 +295,42 @@ double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
 
 } // namespace
 
+// The advances of white space shaped alone, by character and what shaping reads of the run (font,
+// level, script, language, gravity, flags): the wrapped lines of a text mostly end in one space of
+// one font, shaped once.
+class SpaceAdvances {
+public:
+    double Of(const PangoAnalysis& analysis, UINT32 codePoint, const char* utf8, int bytes)
+    {
+        const auto same = [&](const Known& k) {
+            return k.codePoint == codePoint && k.font == analysis.font && k.level == analysis.level &&
+                   k.script == analysis.script && k.language == analysis.language && k.gravity == analysis.gravity &&
+                   k.flags == analysis.flags;
+        };
+        if (const auto found = std::find_if(m_known.begin(), m_known.end(), same); found != m_known.end())
+            return found->advance;
+        const GlyphStringOwner alone(pango_glyph_string_new());
+        pango_shape(utf8, bytes, &analysis, alone.get());
+        const double advance = Pixels(pango_glyph_string_get_width(alone.get()));
+        m_known.push_back(Known{codePoint, analysis.font, analysis.level, analysis.script, analysis.language,
+                                analysis.gravity, analysis.flags, advance});
+        return advance;
+    }
+
+private:
+    struct Known {
+        UINT32 codePoint;
+        PangoFont* font;
+        guint8 level;
+        guint8 script;
+        PangoLanguage* language;
+        guint8 gravity;
+        guint8 flags;
+        double advance;
+    };
+    std::vector<Known> m_known;
+};
+
 // Default spacing: the tallest ascent, and the deepest descent plus line gap, of the line's fonts
 // (of the format's font for a line without text).
 void ShapedText::SpaceByFonts(FontEngine& engine, Line& line) const
@@ -334,14 +370,13 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
         --whiteChar;
     line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
     line.width = std::max(0.0, line.fullWidth - WidthFrom(line.pango, m_text.ByteOfCharacter(whiteChar)));
-    line.wrappedSpace = WrappedSpace(line);
     return line;
 }
 
 // Pango lays out the white space that ends a wrapped line with neither glyph nor width, where
 // DirectWrite counts its advance with the trailing white space: the advance of that character shaped
 // alone in its run. A tab's advance depends on where it stands, and stays out.
-double ShapedText::WrappedSpace(const Line& line) const
+double ShapedText::WrappedSpace(const Line& line, SpaceAdvances& advances) const
 {
     if (line.contentLength == 0)
         return 0;
@@ -358,10 +393,8 @@ double ShapedText::WrappedSpace(const Line& line) const
                 continue;
             if (glyph.glyph != PANGO_GLYPH_EMPTY || glyph.geometry.width != 0)
                 return 0;
-            const GlyphStringOwner alone(pango_glyph_string_new());
-            pango_shape(m_text.utf8().data() + byte, m_text.ByteOfCharacter(character + 1) - byte,
-                        &run.item->analysis, alone.get());
-            return Pixels(pango_glyph_string_get_width(alone.get()));
+            return advances.Of(run.item->analysis, c, m_text.utf8().data() + byte,
+                               m_text.ByteOfCharacter(character + 1) - byte);
         }
     }
     return 0;
@@ -369,9 +402,11 @@ double ShapedText::WrappedSpace(const Line& line) const
 
 void ShapedText::ReadLines(FontEngine& engine)
 {
+    SpaceAdvances advances;
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
     do {
         m_lines.push_back(ReadLine(iter));
+        m_lines.back().wrappedSpace = WrappedSpace(m_lines.back(), advances);
         SpaceByFonts(engine, m_lines.back());
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);

@@ -18,6 +18,8 @@ typedef struct _cairo cairo_t;
 
 namespace StandIn::DWrite {
 
+class SpaceAdvances;
+
 struct LayoutInput {
     const Utf16Text& text;
     const FormatState& format;
@@ -106,7 +108,7 @@ private:
 
     void Measure(FontEngine& engine, const FormatState& format);
     Line ReadLine(PangoLayoutIter* iter) const;
-    double WrappedSpace(const Line& line) const;
+    double WrappedSpace(const Line& line, SpaceAdvances& advances) const;
     void SpaceByFonts(FontEngine& engine, Line& line) const;
     void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
