@@ -194,8 +194,7 @@ void ShapedText::Measure(FontEngine& engine, const FormatState& format)
     Place(format);
 }
 
-ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar,
-                                            double width, bool rightToLeft) const
+ShapedText::Cluster ShapedText::MakeCluster(UINT32 startChar, UINT32 endChar, double width, bool rightToLeft) const
 {
     const UINT32 first = m_text.CodePoint(startChar);
     const bool newline = IsNewline(first);
@@ -203,15 +202,15 @@ ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, U
     return Cluster{start,
                    m_text.UnitOfCharacter(endChar) - start,
                    width,
-                   endChar >= m_text.characters() || logAttributes[endChar].is_line_break || newline,
-                   logAttributes[startChar].is_white != 0 || newline,
+                   endChar >= m_text.characters() || m_logAttributes[endChar].is_line_break || newline,
+                   m_logAttributes[startChar].is_white != 0 || newline,
                    newline,
                    first == 0x00AD,
                    rightToLeft};
 }
 
 // The shaped clusters of one run: the glyphs of one cluster are neighbours, in either direction.
-void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
+void ShapedText::ReadRun(const PangoGlyphItem& run, std::vector<Cluster>& out) const
 {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<std::pair<int, double>> starts;
@@ -228,15 +227,13 @@ void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem
     const UINT32 runEnd = m_text.CharacterOfByte(run.item->offset + run.item->length);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
-        out.push_back(MakeCluster(logAttributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
-                                  rightToLeft));
+        out.push_back(MakeCluster(m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second, rightToLeft));
     }
 }
 
 // Positions that no run covers (the newline sequences between lines) become clusters without
 // width; CR LF is one.
-void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until,
-                              std::vector<Cluster>& out) const
+void ShapedText::AddUncovered(UINT32 from, UINT32 until, std::vector<Cluster>& out) const
 {
     while (from < until) {
         const UINT32 startChar = m_text.CharacterOfUnit(from);
@@ -244,7 +241,7 @@ void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UI
         if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
             m_text.UnitOfCharacter(endChar + 1) <= until)
             ++endChar;
-        out.push_back(MakeCluster(logAttributes, startChar, endChar, 0, false));
+        out.push_back(MakeCluster(startChar, endChar, 0, false));
         from = m_text.UnitOfCharacter(endChar);
     }
 }
@@ -255,19 +252,18 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     if (m_clustersRead)
         return m_clusters;
     m_clustersRead = true;
-    const PangoLogAttr* logAttributes = m_logAttributes;
     std::vector<Cluster> shaped;
     for (const Line& line : m_lines)
         for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
-            ReadRun(logAttributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
+            ReadRun(*static_cast<PangoGlyphItem*>(r->data), shaped);
     std::sort(shaped.begin(), shaped.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
     UINT32 next = 0;
     for (const Cluster& c : shaped) {
-        AddUncovered(logAttributes, next, c.start, m_clusters);
+        AddUncovered(next, c.start, m_clusters);
         m_clusters.push_back(c);
         next = c.start + c.length;
     }
-    AddUncovered(logAttributes, next, m_text.units(), m_clusters);
+    AddUncovered(next, m_text.units(), m_clusters);
     for (const Line& line : m_lines)
         if (line.wrappedSpace > 0) {
             const UINT32 space = line.start + line.contentLength - 1;
