@@ -26,10 +26,15 @@ struct TabArrayRelease {
     void operator()(PangoTabArray* tabs) const noexcept { pango_tab_array_free(tabs); }
 };
 
+struct GlyphStringRelease {
+    void operator()(PangoGlyphString* glyphs) const noexcept { pango_glyph_string_free(glyphs); }
+};
+
 template <class T>
 using GObjectOwner = std::unique_ptr<T, GObjectRelease>;
 using FontDescriptionOwner = std::unique_ptr<PangoFontDescription, FontDescriptionRelease>;
 using AttributeListOwner = std::unique_ptr<PangoAttrList, AttributeListRelease>;
 using TabArrayOwner = std::unique_ptr<PangoTabArray, TabArrayRelease>;
+using GlyphStringOwner = std::unique_ptr<PangoGlyphString, GlyphStringRelease>;
 
 } // namespace StandIn::DWrite

@@ -107,9 +107,8 @@ LineRuns::Hit LineRuns::At(int x) const
     return Hit{leftToRight ? lastByte : start, leftToRight && !m_wrapped ? lastTrailing : 0, false};
 }
 
-std::vector<LineRuns::Box> LineRuns::Boxes(int from, int to) const
+void LineRuns::Boxes(int from, int to, std::vector<Box>& boxes) const
 {
-    std::vector<Box> boxes;
     EachRun([&](const PangoGlyphItem& run, int x, int) {
         const int first = std::max(from, run.item->offset);
         const int past = std::min(to, run.item->offset + run.item->length);
@@ -122,7 +121,6 @@ std::vector<LineRuns::Box> LineRuns::Boxes(int from, int to) const
         }
         return false;
     });
-    return boxes;
 }
 
 std::optional<UINT32> LineRuns::LevelOf(int byte) const

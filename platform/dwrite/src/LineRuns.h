@@ -38,8 +38,8 @@ public:
         int to;
         UINT32 level;
     };
-    // One box for each run that holds bytes of [from, to), left to right.
-    std::vector<Box> Boxes(int from, int to) const;
+    // Adds one box for each run that holds bytes of [from, to), left to right.
+    void Boxes(int from, int to, std::vector<Box>& boxes) const;
 
     // The bidi level of the run that holds a byte.
     std::optional<UINT32> LevelOf(int byte) const;

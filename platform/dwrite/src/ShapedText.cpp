@@ -194,8 +194,7 @@ void ShapedText::Measure(FontEngine& engine, const FormatState& format)
     Place(format);
 }
 
-ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar,
-                                            double width, bool rightToLeft) const
+ShapedText::Cluster ShapedText::MakeCluster(UINT32 startChar, UINT32 endChar, double width, bool rightToLeft) const
 {
     const UINT32 first = m_text.CodePoint(startChar);
     const bool newline = IsNewline(first);
@@ -203,15 +202,15 @@ ShapedText::Cluster ShapedText::MakeCluster(const PangoLogAttr* logAttributes, U
     return Cluster{start,
                    m_text.UnitOfCharacter(endChar) - start,
                    width,
-                   endChar >= m_text.characters() || logAttributes[endChar].is_line_break || newline,
-                   logAttributes[startChar].is_white != 0 || newline,
+                   endChar >= m_text.characters() || m_logAttributes[endChar].is_line_break || newline,
+                   m_logAttributes[startChar].is_white != 0 || newline,
                    newline,
                    first == 0x00AD,
                    rightToLeft};
 }
 
 // The shaped clusters of one run: the glyphs of one cluster are neighbours, in either direction.
-void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const
+void ShapedText::ReadRun(const PangoGlyphItem& run, std::vector<Cluster>& out) const
 {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<std::pair<int, double>> starts;
@@ -228,15 +227,13 @@ void ShapedText::ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem
     const UINT32 runEnd = m_text.CharacterOfByte(run.item->offset + run.item->length);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const UINT32 endChar = i + 1 < starts.size() ? m_text.CharacterOfByte(starts[i + 1].first) : runEnd;
-        out.push_back(MakeCluster(logAttributes, m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second,
-                                  rightToLeft));
+        out.push_back(MakeCluster(m_text.CharacterOfByte(starts[i].first), endChar, starts[i].second, rightToLeft));
     }
 }
 
 // Positions that no run covers (the newline sequences between lines) become clusters without
 // width; CR LF is one.
-void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until,
-                              std::vector<Cluster>& out) const
+void ShapedText::AddUncovered(UINT32 from, UINT32 until, std::vector<Cluster>& out) const
 {
     while (from < until) {
         const UINT32 startChar = m_text.CharacterOfUnit(from);
@@ -244,7 +241,7 @@ void ShapedText::AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UI
         if (m_text.CodePoint(startChar) == '\r' && endChar < m_text.characters() && m_text.CodePoint(endChar) == '\n' &&
             m_text.UnitOfCharacter(endChar + 1) <= until)
             ++endChar;
-        out.push_back(MakeCluster(logAttributes, startChar, endChar, 0, false));
+        out.push_back(MakeCluster(startChar, endChar, 0, false));
         from = m_text.UnitOfCharacter(endChar);
     }
 }
@@ -255,19 +252,18 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
     if (m_clustersRead)
         return m_clusters;
     m_clustersRead = true;
-    const PangoLogAttr* logAttributes = m_logAttributes;
     std::vector<Cluster> shaped;
     for (const Line& line : m_lines)
         for (GSList* r = line.pango->runs; r != nullptr; r = r->next)
-            ReadRun(logAttributes, *static_cast<PangoGlyphItem*>(r->data), shaped);
+            ReadRun(*static_cast<PangoGlyphItem*>(r->data), shaped);
     std::sort(shaped.begin(), shaped.end(), [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
     UINT32 next = 0;
     for (const Cluster& c : shaped) {
-        AddUncovered(logAttributes, next, c.start, m_clusters);
+        AddUncovered(next, c.start, m_clusters);
         m_clusters.push_back(c);
         next = c.start + c.length;
     }
-    AddUncovered(logAttributes, next, m_text.units(), m_clusters);
+    AddUncovered(next, m_text.units(), m_clusters);
     for (const Line& line : m_lines)
         if (line.wrappedSpace > 0) {
             const UINT32 space = line.start + line.contentLength - 1;
@@ -279,10 +275,6 @@ const std::vector<ShapedText::Cluster>& ShapedText::Clusters() const
 }
 
 namespace {
-
-struct GlyphStringRelease {
-    void operator()(PangoGlyphString* glyphs) const noexcept { pango_glyph_string_free(glyphs); }
-};
 
 // The width of a line's glyphs from a byte on (its trailing white space).
 double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
@@ -298,6 +290,42 @@ double WidthFrom(const PangoLayoutLine* pangoLine, int byte)
 }
 
 } // namespace
+
+// The advances of white space shaped alone, by character and what shaping reads of the run (font,
+// level, script, language, gravity, flags): the wrapped lines of a text mostly end in one space of
+// one font, shaped once.
+class SpaceAdvances {
+public:
+    double Of(const PangoAnalysis& analysis, UINT32 codePoint, const char* utf8, int bytes)
+    {
+        const auto same = [&](const Known& k) {
+            return k.codePoint == codePoint && k.font == analysis.font && k.level == analysis.level &&
+                   k.script == analysis.script && k.language == analysis.language && k.gravity == analysis.gravity &&
+                   k.flags == analysis.flags;
+        };
+        if (const auto found = std::find_if(m_known.begin(), m_known.end(), same); found != m_known.end())
+            return found->advance;
+        const GlyphStringOwner alone(pango_glyph_string_new());
+        pango_shape(utf8, bytes, &analysis, alone.get());
+        const double advance = Pixels(pango_glyph_string_get_width(alone.get()));
+        m_known.push_back(Known{codePoint, analysis.font, analysis.level, analysis.script, analysis.language,
+                                analysis.gravity, analysis.flags, advance});
+        return advance;
+    }
+
+private:
+    struct Known {
+        UINT32 codePoint;
+        PangoFont* font;
+        guint8 level;
+        guint8 script;
+        PangoLanguage* language;
+        guint8 gravity;
+        guint8 flags;
+        double advance;
+    };
+    std::vector<Known> m_known;
+};
 
 // Default spacing: the tallest ascent, and the deepest descent plus line gap, of the line's fonts
 // (of the format's font for a line without text).
@@ -338,14 +366,13 @@ ShapedText::Line ShapedText::ReadLine(PangoLayoutIter* iter) const
         --whiteChar;
     line.trailingWhitespace = contentEnd - m_text.UnitOfCharacter(whiteChar);
     line.width = std::max(0.0, line.fullWidth - WidthFrom(line.pango, m_text.ByteOfCharacter(whiteChar)));
-    line.wrappedSpace = WrappedSpace(line);
     return line;
 }
 
 // Pango lays out the white space that ends a wrapped line with neither glyph nor width, where
 // DirectWrite counts its advance with the trailing white space: the advance of that character shaped
 // alone in its run. A tab's advance depends on where it stands, and stays out.
-double ShapedText::WrappedSpace(const Line& line) const
+double ShapedText::WrappedSpace(const Line& line, SpaceAdvances& advances) const
 {
     if (line.contentLength == 0)
         return 0;
@@ -362,10 +389,8 @@ double ShapedText::WrappedSpace(const Line& line) const
                 continue;
             if (glyph.glyph != PANGO_GLYPH_EMPTY || glyph.geometry.width != 0)
                 return 0;
-            const std::unique_ptr<PangoGlyphString, GlyphStringRelease> alone(pango_glyph_string_new());
-            pango_shape(m_text.utf8().data() + byte, m_text.ByteOfCharacter(character + 1) - byte,
-                        &run.item->analysis, alone.get());
-            return Pixels(pango_glyph_string_get_width(alone.get()));
+            return advances.Of(run.item->analysis, c, m_text.utf8().data() + byte,
+                               m_text.ByteOfCharacter(character + 1) - byte);
         }
     }
     return 0;
@@ -373,9 +398,11 @@ double ShapedText::WrappedSpace(const Line& line) const
 
 void ShapedText::ReadLines(FontEngine& engine)
 {
+    SpaceAdvances advances;
     PangoLayoutIter* iter = pango_layout_get_iter(m_layout.get());
     do {
         m_lines.push_back(ReadLine(iter));
+        m_lines.back().wrappedSpace = WrappedSpace(m_lines.back(), advances);
         SpaceByFonts(engine, m_lines.back());
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);

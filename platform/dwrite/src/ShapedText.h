@@ -18,6 +18,8 @@ typedef struct _cairo cairo_t;
 
 namespace StandIn::DWrite {
 
+class SpaceAdvances;
+
 struct LayoutInput {
     const Utf16Text& text;
     const FormatState& format;
@@ -106,14 +108,13 @@ private:
 
     void Measure(FontEngine& engine, const FormatState& format);
     Line ReadLine(PangoLayoutIter* iter) const;
-    double WrappedSpace(const Line& line) const;
+    double WrappedSpace(const Line& line, SpaceAdvances& advances) const;
     void SpaceByFonts(FontEngine& engine, Line& line) const;
     void ReadLines(FontEngine& engine);
     const std::vector<Cluster>& Clusters() const;
-    Cluster MakeCluster(const PangoLogAttr* logAttributes, UINT32 startChar, UINT32 endChar, double width,
-                        bool rightToLeft) const;
-    void ReadRun(const PangoLogAttr* logAttributes, const PangoGlyphItem& run, std::vector<Cluster>& out) const;
-    void AddUncovered(const PangoLogAttr* logAttributes, UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
+    Cluster MakeCluster(UINT32 startChar, UINT32 endChar, double width, bool rightToLeft) const;
+    void ReadRun(const PangoGlyphItem& run, std::vector<Cluster>& out) const;
+    void AddUncovered(UINT32 from, UINT32 until, std::vector<Cluster>& out) const;
     void Trim(const FormatState& format);
     void Place(const FormatState& format);
     std::vector<Cluster>::const_iterator FirstClusterFrom(UINT32 position) const;
@@ -130,6 +131,7 @@ private:
     const Utf16Text& m_text;
     GObjectOwner<PangoContext> m_context;
     GObjectOwner<PangoLayout> m_layout;
+    // One for each character and one past the end; the layout owns them.
     const PangoLogAttr* m_logAttributes = nullptr;
     FLOAT m_maxWidth;
     FLOAT m_maxHeight;

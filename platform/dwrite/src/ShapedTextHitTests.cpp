@@ -128,6 +128,7 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
                                                                   FLOAT originY) const
 {
     std::vector<DWRITE_HIT_TEST_METRICS> hits;
+    std::vector<LineRuns::Box> boxes;
     const UINT64 end = UINT64{position} + length;
     for (std::size_t i = LineIndexAt(position); i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
@@ -146,9 +147,9 @@ std::vector<DWRITE_HIT_TEST_METRICS> ShapedText::HitTestTextRange(UINT32 positio
                                                    FLOAT(line.top + originY), FLOAT(width), FLOAT(line.height), level,
                                                    TRUE, line.trimmed ? TRUE : FALSE});
         };
-        std::vector<LineRuns::Box> boxes;
+        boxes.clear();
         if (std::min(to, contentEnd) > from)
-            boxes = runs.Boxes(m_text.ByteOfUnit(from), m_text.ByteOfUnit(std::min(to, contentEnd)));
+            runs.Boxes(m_text.ByteOfUnit(from), m_text.ByteOfUnit(std::min(to, contentEnd)), boxes);
         for (const LineRuns::Box& b : boxes)
             box(m_text.UnitOfByte(b.from), m_text.UnitOfByte(b.to), Pixels(b.left), Pixels(b.right - b.left), b.level);
         if (boxes.empty()) {

@@ -1,4 +1,5 @@
 // The largest font size and tab stop the engine renders, and sizes past FreeType's under a transform.
+#include "RowName.h"
 #include "TextTest.h"
 
 #include <cairo.h>
@@ -42,11 +43,6 @@ void PrintTo(const SizeCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::string SizeName(const testing::TestParamInfo<SizeCase>& info)
-{
-    return info.param.name;
-}
-
 class FontSizes : public Fixture, public testing::WithParamInterface<SizeCase> {
 protected:
     HRESULT expected() const { return GetParam().accepted ? S_OK : E_INVALIDARG; }
@@ -76,7 +72,7 @@ TEST_P(FontSizes, ALayoutRangeTakesOnlyASizeTheEngineRenders)
     EXPECT_EQ(size, GetParam().accepted ? GetParam().size : 20.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpperEnd, FontSizes, testing::ValuesIn(sizeCases), SizeName);
+INSTANTIATE_TEST_SUITE_P(UpperEnd, FontSizes, testing::ValuesIn(sizeCases), RowName());
 
 namespace {
 
@@ -138,7 +134,7 @@ TEST_P(LargestSizes, MeasureAndDrawInk)
 INSTANTIATE_TEST_SUITE_P(TopEnd, LargestSizes,
                          testing::Values(SizeCase{"Half", 32768, true}, SizeCase{"Whole65535", 65535, true},
                                          SizeCase{"LargestRendered", largestRendered, true}),
-                         SizeName);
+                         RowName());
 
 namespace {
 
@@ -189,11 +185,6 @@ void PrintTo(const TransformCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::string TransformName(const testing::TestParamInfo<TransformCase>& info)
-{
-    return info.param.name;
-}
-
 class TransformedSizes : public Fixture, public testing::WithParamInterface<TransformCase> {};
 
 } // namespace
@@ -218,4 +209,4 @@ TEST_P(TransformedSizes, StillDrawInk)
     EXPECT_EQ(OpaquePixels(layout.get(), x, y, transform, c.antialiased), std::size_t{side * side});
 }
 
-INSTANTIATE_TEST_SUITE_P(PastFreeType, TransformedSizes, testing::ValuesIn(transformCases), TransformName);
+INSTANTIATE_TEST_SUITE_P(PastFreeType, TransformedSizes, testing::ValuesIn(transformCases), RowName());

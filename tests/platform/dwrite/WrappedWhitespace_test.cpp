@@ -91,6 +91,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, WrappedWhitespace, testing::ValuesIn(wrappings),
 
 namespace {
 
+class WrappedWhitespaceSizes : public Fixture {};
+
+} // namespace
+
+// "Hello " at 20, "Hello " at 40, "Hello" at 20, one to a line: each line's space has the advance of
+// its own size.
+TEST_F(WrappedWhitespaceSizes, EachSpaceHasTheAdvanceOfItsOwnSize)
+{
+    const Ref<IDWriteTextLayout> layout =
+        Layout(L"Hello Hello Hello", FLOAT(font().Advance("Hello ", 40) + 5), 400);
+    EXPECT_EQ(layout->SetFontSize(40, DWRITE_TEXT_RANGE{6, 6}), S_OK);
+    EXPECT_EQ(Metrics(layout.get()).lineCount, 3u);
+    const std::vector<DWRITE_CLUSTER_METRICS> clusters = Clusters(layout.get());
+    ASSERT_EQ(clusters.size(), 17u);
+    EXPECT_NEAR(clusters[5].width, font().Advance(" ", 20), tolerance);
+    EXPECT_NEAR(clusters[11].width, font().Advance(" ", 40), tolerance);
+}
+
+namespace {
+
 struct Placement {
     const char* name;
     DWRITE_TEXT_ALIGNMENT alignment;
