@@ -13,6 +13,9 @@ struct Bezier {
     Point p0, p1, p2, p3;
 };
 
+// The most halvings of a curve on its way to pieces flat enough.
+inline constexpr int MostHalvings = 64;
+
 // De Casteljau's halves, at the middle parameter.
 inline std::pair<Bezier, Bezier> Halves(const Bezier& c)
 {

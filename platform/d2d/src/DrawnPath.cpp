@@ -41,26 +41,17 @@ void DrawnPath::Clear()
 
 void DrawnPath::AppendTo(cairo_t* cr) const
 {
-    const Point* p = m_points.data();
-    for (const Step step : m_steps) {
-        switch (step) {
-        case Step::Move:
-            cairo_move_to(cr, p->x, p->y);
-            ++p;
-            break;
-        case Step::Line:
-            cairo_line_to(cr, p->x, p->y);
-            ++p;
-            break;
-        case Step::Curve:
-            cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
-            p += 3;
-            break;
-        case Step::Close:
-            cairo_close_path(cr);
-            break;
+    struct CairoWriter {
+        cairo_t* cr;
+        void Move(Point to) const { cairo_move_to(cr, to.x, to.y); }
+        void Line(Point to) const { cairo_line_to(cr, to.x, to.y); }
+        void Curve(Point first, Point second, Point to) const
+        {
+            cairo_curve_to(cr, first.x, first.y, second.x, second.y, to.x, to.y);
         }
-    }
+        void Close() const { cairo_close_path(cr); }
+    };
+    Walk(CairoWriter{cr});
 }
 
 } // namespace StandIn::D2D

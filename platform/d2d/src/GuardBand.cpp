@@ -13,9 +13,7 @@ namespace {
 using Stroke::Rect;
 
 constexpr double BandMargin = 1 << 15; // device pixels around the target where Cairo is exact
-constexpr double ShownMargin = 4;      // device pixels past the target that anti-aliasing reaches
 constexpr double Flatness = 0.1;       // Cairo's default tolerance, in device pixels
-constexpr int MostHalvings = 64;       // of a curve on its way to pieces flat enough
 
 Stroke::Affine AffineOf(const cairo_matrix_t& m) noexcept { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 
@@ -41,26 +39,17 @@ public:
 
     std::vector<Contour> operator()(const DrawnPath& path)
     {
-        const Point* p = path.Points().data();
-        for (const DrawnPath::Step step : path.Steps()) {
-            switch (step) {
-            case DrawnPath::Step::Move:
-                m_contours.push_back({{m_toDevice(*p++)}});
-                break;
-            case DrawnPath::Step::Line:
-                Current().push_back({m_toDevice(*p++)});
-                break;
-            case DrawnPath::Step::Curve:
-                Curve({Current().back().at, m_toDevice(p[0]), m_toDevice(p[1]), m_toDevice(p[2])}, 0);
-                p += 3;
-                break;
-            case DrawnPath::Step::Close:
-                m_closed = true;
-                break;
-            }
-        }
+        path.Walk(*this);
         return std::move(m_contours);
     }
+
+    void Move(Point to) { m_contours.push_back({{m_toDevice(to)}}); }
+    void Line(Point to) { Current().push_back({m_toDevice(to)}); }
+    void Curve(Point first, Point second, Point to)
+    {
+        WriteCurve({Current().back().at, m_toDevice(first), m_toDevice(second), m_toDevice(to)}, 0);
+    }
+    void Close() { m_closed = true; }
 
 private:
     // The contour being written; after a close, a new one from where the closed one began.
@@ -72,7 +61,7 @@ private:
         return m_contours.back();
     }
 
-    void Curve(const Bezier& c, int depth)
+    void WriteCurve(const Bezier& c, int depth)
     {
         const Point points[] = {c.p0, c.p1, c.p2, c.p3};
         Contour& contour = Current();
@@ -82,8 +71,8 @@ private:
             contour.push_back({c.p3});
         } else {
             const auto [first, second] = Halves(c);
-            Curve(first, depth + 1);
-            Curve(second, depth + 1);
+            WriteCurve(first, depth + 1);
+            WriteCurve(second, depth + 1);
         }
     }
 

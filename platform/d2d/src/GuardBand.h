@@ -12,6 +12,9 @@
 
 namespace StandIn::D2D {
 
+// Device pixels past what is drawn that anti-aliasing can still colour.
+inline constexpr double ShownMargin = 4;
+
 class GuardBand {
 public:
     // Around a target of `pixels`, under cr's current matrix (user space to device pixels).

@@ -22,12 +22,9 @@ namespace Engine = StandIn::D2D::Stroke;
 // The outline's curves and round parts are flattened within this many device pixels, finer than
 // Cairo's default of 0.1, as the polygons are filled where Cairo would draw exact arcs.
 constexpr double DeviceTolerance = 0.02;
-// Device pixels past a stroke's reach that anti-aliasing can still colour.
-constexpr double ShownMargin = 4;
 // Curves that cannot show, on a dashed stroke, are cut into chords within this part of their length,
 // so that the dashes after them keep their phase.
 constexpr double LengthFlatness = 1e-4;
-constexpr int MostHalvings = 64; // of a curve on its way to pieces flat enough
 
 double MiterLimit(const D2D1_STROKE_STYLE_PROPERTIES& style)
 {
@@ -116,29 +113,22 @@ public:
 
     std::vector<Engine::FlatFigure> operator()(const DrawnPath& path)
     {
-        const Point* p = path.Points().data();
-        for (const DrawnPath::Step step : path.Steps()) {
-            switch (step) {
-            case DrawnPath::Step::Move:
-                Begin(*p++);
-                break;
-            case DrawnPath::Step::Line:
-                Current().points.push_back(*p++);
-                break;
-            case DrawnPath::Step::Curve: {
-                std::vector<Point>& points = Current().points;
-                Curve(points, {points.back(), p[0], p[1], p[2]}, 0);
-                p += 3;
-                break;
-            }
-            case DrawnPath::Step::Close:
-                Current().closed = true;
-                m_closed = true;
-                break;
-            }
-        }
+        path.Walk(*this);
         DropBare();
         return std::move(m_figures);
+    }
+
+    void Move(Point to) { Begin(to); }
+    void Line(Point to) { Current().points.push_back(to); }
+    void Curve(Point first, Point second, Point to)
+    {
+        std::vector<Point>& points = Current().points;
+        Flatten(points, {points.back(), first, second, to}, 0);
+    }
+    void Close()
+    {
+        Current().closed = true;
+        m_closed = true;
     }
 
 private:
@@ -165,7 +155,7 @@ private:
         return m_figures.back();
     }
 
-    void Curve(std::vector<Point>& points, const Bezier& c, int depth) const
+    void Flatten(std::vector<Point>& points, const Bezier& c, int depth) const
     {
         const Point device[] = {m_window.toDevice(c.p0), m_window.toDevice(c.p1), m_window.toDevice(c.p2),
                                         m_window.toDevice(c.p3)};
@@ -178,8 +168,8 @@ private:
             return;
         }
         const auto [first, second] = Halves(c);
-        Curve(points, first, depth + 1);
-        Curve(points, second, depth + 1);
+        Flatten(points, first, depth + 1);
+        Flatten(points, second, depth + 1);
     }
 
     const Engine::Window& m_window;

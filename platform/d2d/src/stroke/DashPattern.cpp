@@ -112,8 +112,7 @@ std::vector<Run> DashPattern::Split(const std::vector<Point>& points, bool close
         return std::move(laid.runs);
     if (laid.runs.size() == 1)
         return {{points, true, m_dashCap, m_dashCap, line.DirectionAt(0)}};
-    JoinRuns(laid.runs.back(), laid.runs.front());
-    laid.runs.erase(laid.runs.begin());
+    JoinAcross(laid, laid);
     return std::move(laid.runs);
 }
 
