@@ -2,35 +2,9 @@
 
 #include "Simplification.h"
 
-#include <algorithm>
-#include <cmath>
-#include <variant>
-
 namespace StandIn::D2D::Geometry {
 
 namespace {
-
-bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-struct FiniteCurve {
-    bool operator()(const Line& line) const { return Finite(line.to); }
-    bool operator()(const Quadratic& q) const { return Finite(q.control) && Finite(q.to); }
-    bool operator()(const Cubic& c) const { return Finite(c.first) && Finite(c.second) && Finite(c.to); }
-    bool operator()(const Arc& arc) const
-    {
-        return Finite(arc.to) && std::isfinite(arc.radiusX) && std::isfinite(arc.radiusY) &&
-               std::isfinite(arc.rotation);
-    }
-};
-
-// Every value the figures were given is finite (an arc's radii and rotation among them).
-bool Finite(const Path& path)
-{
-    return std::all_of(path.figures.begin(), path.figures.end(), [](const Figure& figure) {
-        return Finite(figure.start) && std::all_of(figure.segments.begin(), figure.segments.end(),
-                                                   [](const Segment& s) { return std::visit(FiniteCurve{}, s.curve); });
-    });
-}
 
 void AppendFigure(DrawnPath& drawn, const Figure& figure)
 {

@@ -46,8 +46,6 @@ Figure Outward(Figure figure)
     return SignedArea(figure) > 0 ? figure : Reversed(figure);
 }
 
-int SignOf(double value) { return (value > 0) - (value < 0); }
-
 // Whether the polygon is convex, decided exactly: it never turns both ways, and it runs each way along
 // each axis once (which a star that turns one way twice round does not).
 bool Convex(const Polygon& polygon)
@@ -67,8 +65,8 @@ bool Convex(const Polygon& polygon)
             changes += last != 0 && step != last;
             last = step;
         };
-        count(SignOf(b.x - a.x), lastX, xChanges);
-        count(SignOf(b.y - a.y), lastY, yChanges);
+        count(Sign(b.x - a.x), lastX, xChanges);
+        count(Sign(b.y - a.y), lastY, yChanges);
     }
     // The count started at the first move, so the change back to it is missing from each.
     return xChanges <= 2 && yChanges <= 2;

@@ -35,21 +35,31 @@ std::array<Point, 4> Corners(const Rectangle& r)
     return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
 }
 
-// The part of the edge's box inside the rectangle.
-Rectangle BoxInside(const Edge& e, const Rectangle& r)
+// The box the edge spans.
+Rectangle BoxOf(const Edge& e)
 {
-    return {std::max(r.left, std::min(e.from.x, e.to.x)), std::max(r.top, std::min(e.from.y, e.to.y)),
-            std::min(r.right, std::max(e.from.x, e.to.x)), std::min(r.bottom, std::max(e.from.y, e.to.y))};
+    return {std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y), std::max(e.from.x, e.to.x),
+            std::max(e.from.y, e.to.y)};
 }
+
+// Whether the box of an edge is flat: the edge runs along an axis.
+bool Straight(const Rectangle& box) { return box.left == box.right || box.top == box.bottom; }
+
+Rectangle Common(const Rectangle& a, const Rectangle& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// The part of the edge's box inside the rectangle.
+Rectangle BoxInside(const Edge& e, const Rectangle& r) { return Common(r, BoxOf(e)); }
 
 // Whether the edge passes through the open rectangle.
 bool Enters(const Edge& e, const Rectangle& r)
 {
-    const double minX = std::min(e.from.x, e.to.x), maxX = std::max(e.from.x, e.to.x);
-    const double minY = std::min(e.from.y, e.to.y), maxY = std::max(e.from.y, e.to.y);
-    if (maxX <= r.left || minX >= r.right || maxY <= r.top || minY >= r.bottom)
+    const Rectangle box = BoxOf(e);
+    if (box.right <= r.left || box.left >= r.right || box.bottom <= r.top || box.top >= r.bottom)
         return false;
-    if (minX == maxX || minY == maxY)
+    if (Straight(box))
         return true;
     // The edge is the diagonal of its own box, so it meets the open rectangle where its line parts the
     // corners of what the two boxes share, which is finite.
@@ -75,14 +85,13 @@ bool Same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 // rounded off it where the edge is long.
 std::array<Point, 2> Beside(const Edge& e, const Rectangle& box)
 {
-    const double minX = std::min(e.from.x, e.to.x), maxX = std::max(e.from.x, e.to.x);
-    const double minY = std::min(e.from.y, e.to.y), maxY = std::max(e.from.y, e.to.y);
-    if (minX == maxX || minY == maxY) {
+    const Rectangle span = BoxOf(e);
+    if (Straight(span)) {
         // Along the middle of the edge's part in the box, a small step to each side.
-        const Point middle = Middle({std::max(minX, box.left), std::max(minY, box.top)},
-                                    {std::min(maxX, box.right), std::min(maxY, box.bottom)});
+        const Rectangle part = Common(span, box);
+        const Point middle = Middle({part.left, part.top}, {part.right, part.bottom});
         const double step = Step * std::max({std::abs(middle.x), std::abs(middle.y), 1.0});
-        const Point off = minX == maxX ? Point{step, 0} : Point{0, step};
+        const Point off = span.left == span.right ? Point{step, 0} : Point{0, step};
         return {middle - off, middle + off};
     }
     const std::array<Point, 4> corners = Corners(box);
@@ -112,8 +121,7 @@ std::array<Point, 2> Beside(const Edge& e, const Rectangle& box)
 // A part beyond the rectangle of the edge's box, on the side where one of its ends lies.
 Rectangle BoxOutside(const Edge& e, const Rectangle& r)
 {
-    Rectangle box{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y), std::max(e.from.x, e.to.x),
-                  std::max(e.from.y, e.to.y)};
+    Rectangle box = BoxOf(e);
     const Point end = Outside(e.from, r) ? e.from : e.to;
     if (end.x < r.left)
         box.right = r.left;

@@ -59,8 +59,6 @@ private:
     std::size_t m_size = 0;
 };
 
-int Sign(double value) { return (value > 0) - (value < 0); }
-
 // (ax - cx)(by - cy) - (ay - cy)(bx - cx) with every difference and product carried exactly.
 int ExactSign(Point a, Point b, Point c)
 {
@@ -82,6 +80,8 @@ int ExactSign(Point a, Point b, Point c)
 }
 
 } // namespace
+
+int Sign(double value) { return (value > 0) - (value < 0); }
 
 int Orientation(Point a, Point b, Point c)
 {

@@ -9,6 +9,8 @@
 
 namespace StandIn::D2D::Geometry {
 
+// 1, -1 or 0 as the value is positive, negative or zero (or NaN).
+int Sign(double value);
 // The sign of the cross product (b - a) x (c - a): 1 when c lies counter-clockwise of a -> b as the
 // plane's axes run (clockwise on a y-down surface), -1 the other way, 0 on the line. Plain double
 // arithmetic loses a point near the line when the coordinates differ widely in size; this does not.

@@ -37,15 +37,26 @@ bool EveryNumber(const Figure& figure, Test&& test)
                                              [&](const Segment& s) { return curveFine(s.curve); });
 }
 
+// Every number of every figure passes the test.
+template <class Test>
+bool EveryNumber(const Path& path, Test&& test)
+{
+    return std::all_of(path.figures.begin(), path.figures.end(),
+                       [&](const Figure& figure) { return EveryNumber(figure, test); });
+}
+
 } // namespace
+
+bool Finite(const Path& path)
+{
+    return EveryNumber(path, [](double v) { return std::isfinite(v); });
+}
 
 bool Meaningful(const Path& path)
 {
-    const bool rectangle = std::holds_alternative<Rectangle>(path.shape);
-    return std::all_of(path.figures.begin(), path.figures.end(), [&](const Figure& figure) {
-        return rectangle ? EveryNumber(figure, [](double v) { return !std::isnan(v); })
-                         : EveryNumber(figure, [](double v) { return std::isfinite(v); });
-    });
+    if (std::holds_alternative<Rectangle>(path.shape))
+        return EveryNumber(path, [](double v) { return !std::isnan(v); });
+    return Finite(path);
 }
 
 bool WhollyStroked(const Figure& figure)

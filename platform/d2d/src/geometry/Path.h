@@ -60,6 +60,8 @@ Point EndOf(const Curve& curve);
 // The cubic that traces the same curve as a quadratic from `from`.
 Cubic Raised(Point from, const Quadratic& quadratic);
 
+// Every number the figures were given is finite (an arc's radii and rotation among them).
+bool Finite(const Path& path);
 // Whether the path's numbers describe a shape: all finite, but for the sides of a rectangle, which
 // may be infinite (never NaN) and then reach across the plane.
 bool Meaningful(const Path& path);

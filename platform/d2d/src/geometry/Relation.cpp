@@ -3,6 +3,7 @@
 #include "Bounds.h"
 #include "EdgeRelation.h"
 #include "Flattening.h"
+#include "Orientation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +82,7 @@ Relation EllipseToEllipse(const Ellipse& a, const Ellipse& b)
 double Perimeter(const std::vector<Polygon>& polygons)
 {
     double perimeter = 0;
-    for (const Polygon& polygon : polygons) {
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
-            perimeter += std::hypot(polygon[i].x - polygon[j].x, polygon[i].y - polygon[j].y);
-    }
+    ForEachEdge(polygons, [&](const Edge& e) { perimeter += Length(e.to - e.from); });
     return perimeter;
 }
 

@@ -1,6 +1,7 @@
 #include "Tessellation.h"
 
 #include "Flattening.h"
+#include "Orientation.h"
 
 #include <algorithm>
 
@@ -17,13 +18,10 @@ struct DownwardEdge {
 std::vector<DownwardEdge> EdgesOf(const std::vector<Polygon>& polygons)
 {
     std::vector<DownwardEdge> edges;
-    for (const Polygon& polygon : polygons) {
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Point a = polygon[j], b = polygon[i];
-            if (a.y != b.y)
-                edges.push_back(a.y < b.y ? DownwardEdge{a, b} : DownwardEdge{b, a});
-        }
-    }
+    ForEachEdge(polygons, [&](const Edge& e) {
+        if (e.from.y != e.to.y)
+            edges.push_back(e.from.y < e.to.y ? DownwardEdge{e.from, e.to} : DownwardEdge{e.to, e.from});
+    });
     return edges;
 }
 
